@@ -1,0 +1,101 @@
+// Saving documents: under their name, under a new name, and closing other windows on a file.
+
+#include "shell/mainform.h"
+
+#include "core/textfile.h"
+#include "platform/infobox.h"
+#include "shell/dokumentnavne.h"
+#include "shell/filvalg.h"
+#include "shell/winform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool Tmainform::skrivDokument(Twinform *win, const QString &path)
+{
+    const QString text = win->text();
+    core::Encoding enc = win->encoding;
+    if (!core::canEncode(text, enc)) {
+        // Never write "?" for a character the file's encoding cannot hold.
+        const auto svar = spoerg(QStringLiteral("Dokumentet indeholder tegn, som ikke kan gemmes som %1.\r"
+                                                "Skal det gemmes som UTF-8 med BOM i stedet?")
+                                     .arg(core::encodingName(enc)));
+        if (svar != Tspmform::Ja)
+            return false;
+        enc = core::Encoding::Utf8Bom;
+    }
+    const core::ReadResult r = core::writeDocument(path, text, enc);
+    if (!r.ok) {
+        platform::infoBox(this, QStringLiteral("Filen %1 kunne ikke gemmes.\r%2").arg(path, r.error));
+        return false;
+    }
+    win->encoding = enc;
+    win->setModified(false);
+    return true;
+}
+
+bool Tmainform::Gem(Twinform *win)
+{
+    if (!win)
+        return false;
+    if (win->Filnavn.isEmpty())
+        return GemSomDokument(win);
+    return skrivDokument(win, win->Filnavn);
+}
+
+bool Tmainform::GemSomDokument(Twinform *win)
+{
+    if (!win)
+        return false;
+    const QString Filnavnet = win->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
+                                                     : QFileInfo(win->Filnavn).fileName();
+    const QString folder = win->Filnavn.isEmpty() ? QDir::currentPath() : QFileInfo(win->Filnavn).absolutePath();
+    const QString valgt = shell::vaelgFil(this, shell::FilvalgMode::Gem, QDir(folder).filePath(Filnavnet));
+    if (valgt.isEmpty())
+        return false;
+    return GemSom(win, valgt);
+}
+
+bool Tmainform::GemSom(Twinform *win, const QString &Filnavnet)
+{
+    if (!win || Filnavnet.isEmpty())
+        return false;
+    QString N = Filnavnet;
+    if (shell::extensionOf(N).isEmpty())
+        N += win->docExt;
+
+    if (QFileInfo::exists(N)) {
+        const auto svar = spoerg(QStringLiteral("Filen ") + QFileInfo(N).fileName()
+                                 + QStringLiteral(" eksisterer allerede!\rSkal den overskrives?"));
+        if (svar != Tspmform::Ja)
+            return false;
+        // Other windows on that file close first (each asks about its own changes); one that
+        // the user keeps open stops the saving, so two windows never hold diverging copies.
+        while (Twinform *other = vinduePaaFil(N, win)) {
+            if (!lukDokument(other))
+                return false;
+        }
+    }
+
+    if (!skrivDokument(win, N))
+        return false;   // the window keeps its old name, caption, tab and modified text
+    win->Filnavn = N;
+    win->skiftNavn();
+    emit dokumentGemt(N);
+    return true;
+}
+
+Twinform *Tmainform::vinduePaaFil(const QString &filnavn, const Twinform *undtagen) const
+{
+    for (Twinform *w : dokumenter())
+        if (w != undtagen && w->Filnavn.compare(filnavn, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+bool Tmainform::lukDokument(Twinform *win)
+{
+    LukProgram = true;
+    win->close();
+    return LukProgram;
+}
