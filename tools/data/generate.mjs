@@ -3,8 +3,9 @@
 // in kilder/. Usage: node generate.mjs [output folder]   (default: ../../data)
 //
 // Output is deterministic: every list is sorted with a fixed, locale-free order, and the
-// folders this script owns (Dir/, CSS/, Klicheer/, HTML/) are emptied before writing, so
-// a second run over the same lock file gives the same bytes.
+// folders this script owns (Dir/, CSS/, Klicheer/, HTML/, Kontrol/ and the reference
+// library's) are emptied before writing, so a second run over the same lock file gives the
+// same bytes.
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -619,8 +620,99 @@ function staticFiles() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Kontrol/: what the accessibility check and the HTML validation need
 
-const OWNED = ['Dir', 'CSS', 'Klicheer', 'HTML', ...BIBLIOTEK_MAPPER];
+// axe-core's engine, its Danish texts and its licences, copied byte for byte: the engine is
+// run in the page as it is, and its texts are read as JSON.
+const AXE_FILES = [
+    ['axe.min.js', 'axe.min.js'],
+    ['locales/da.json', 'axe-da.json'],
+    ['LICENSE', 'axe-LICENSE.txt'],
+    ['LICENSE-3RD-PARTY.txt', 'axe-LICENSE-3RD-PARTY.txt'],
+];
+
+function axeFiles() {
+    const dir = path.join(here, 'node_modules', 'axe-core');
+    for (const [from, to] of AXE_FILES) {
+        const full = path.join(dir, from);
+        if (!fs.existsSync(full)) fail(`axe-core lacks ${from}`);
+        const bytes = fs.readFileSync(full);
+        if (from.endsWith('.json')) {
+            let texts;
+            try { texts = JSON.parse(bytes.toString('utf8')); } catch (e) { fail(`axe-core ${from}: ${e.message}`); }
+            if (texts.lang !== 'da' || !texts.rules || !texts.checks) fail(`axe-core ${from} holds no Danish rule texts`);
+        }
+        writeBytes(`Kontrol/${to}`, bytes);
+    }
+}
+
+// "1.4.10" after "1.4.9".
+function cmpCriterion(a, b) {
+    const x = a.split('.').map(Number), y = b.split('.').map(Number);
+    for (let i = 0; i < 3; i++) if (x[i] !== y[i]) return x[i] - y[i];
+    return 0;
+}
+
+// The success criteria of WCAG: number, Danish name, level, in number order. Within each
+// guideline the criteria and within each principle the guidelines run 1, 2, 3 … without a
+// gap, and there are WCAG 2.1's 78 and the 9 WCAG 2.2 added, so a forgotten line stops the
+// generator.
+function wcagCriteria() {
+    const rows = new Map();
+    for (const l of readSource('wcag-kriterier.txt')) {
+        const f = l.split('\t');
+        if (f.length !== 3) fail(`wcag-kriterier.txt: not number, name and level: "${l}"`);
+        const [nr, name, level] = f.map((s) => s.trim());
+        if (!/^[1-4]\.[1-9]\d*\.[1-9]\d*$/.test(nr)) fail(`wcag-kriterier.txt: bad number "${nr}"`);
+        if (!['A', 'AA', 'AAA'].includes(level)) fail(`wcag-kriterier.txt: ${nr} has level "${level}"`);
+        if (!name) fail(`wcag-kriterier.txt: ${nr} has no name`);
+        if (rows.has(nr)) fail(`wcag-kriterier.txt: ${nr} twice`);
+        rows.set(nr, `${nr}\t${name}\t${level}`);
+    }
+    const numbers = [...rows.keys()].sort(cmpCriterion);
+    let prev = [1, 0, 0];
+    for (const nr of numbers) {
+        const [p, g, c] = nr.split('.').map(Number);
+        const next = p === prev[0] && g === prev[1] ? c === prev[2] + 1
+            : p === prev[0] ? g === prev[1] + 1 && c === 1
+            : p === prev[0] + 1 && g === 1 && c === 1;
+        if (!next) fail(`wcag-kriterier.txt: ${nr} follows ${prev.join('.')}; a criterion is missing`);
+        prev = [p, g, c];
+    }
+    if (numbers.length !== 78 + 9) fail(`wcag-kriterier.txt: ${numbers.length} criteria, not 87`);
+    writeUtf8('Kontrol/wcag-kriterier.txt', numbers.map((nr) => rows.get(nr)));
+}
+
+// Danish texts of the validator's messages. A key is the English message with each quoted
+// text (“…”) replaced by {1}, {2} … in order; a key ending in {*} matches any rest. The
+// Danish text may use the key's tokens in any order and must use each numbered one.
+function vnuMessages() {
+    const keys = new Map();
+    for (const l of readSource('vnu-meddelelser.txt')) {
+        const tab = l.indexOf('\t');
+        const key = l.slice(0, tab), da = l.slice(tab + 1).trim();
+        if (tab <= 0 || !da || da.includes('\t')) fail(`vnu-meddelelser.txt: not key and Danish text: "${l}"`);
+        if (/[\u201C\u201D]/.test(key + da)) fail(`vnu-meddelelser.txt: quoted text instead of {n} in "${l}"`);
+        if (keys.has(key)) fail(`vnu-meddelelser.txt: key twice: "${key}"`);
+        const tokens = (s) => [...s.matchAll(/\{([^}]*)\}/g)].map((m) => m[1]);
+        const inKey = tokens(key);
+        const numbered = inKey.filter((t) => t !== '*');
+        if (inKey.some((t) => t !== '*' && !/^[1-9]\d*$/.test(t))) fail(`vnu-meddelelser.txt: bad token in "${key}"`);
+        if (numbered.some((t, i) => Number(t) !== i + 1)) fail(`vnu-meddelelser.txt: tokens not {1}, {2} … in order: "${key}"`);
+        if (inKey.includes('*') && (!key.endsWith('{*}') || inKey.indexOf('*') !== inKey.length - 1)) {
+            fail(`vnu-meddelelser.txt: {*} only at the end of a key: "${key}"`);
+        }
+        const inDa = tokens(da);
+        for (const t of inDa) if (!inKey.includes(t)) fail(`vnu-meddelelser.txt: {${t}} is not in the key "${key}"`);
+        for (const t of numbered) if (!inDa.includes(t)) fail(`vnu-meddelelser.txt: the Danish text leaves out {${t}}: "${key}"`);
+        keys.set(key, `${key}\t${da}`);
+    }
+    writeUtf8('Kontrol/vnu-meddelelser.txt', sorted(keys.keys()).map((k) => keys.get(k)));
+}
+
+// ---------------------------------------------------------------------------------------
+
+const OWNED = ['Dir', 'CSS', 'Klicheer', 'HTML', 'Kontrol', ...BIBLIOTEK_MAPPER];
 for (const owned of OWNED) {
     fs.rmSync(path.join(outRoot, owned), { recursive: true, force: true });
 }
@@ -631,6 +723,9 @@ betweenLists();
 cssLists();
 characterLists();
 staticFiles();
+axeFiles();
+wcagCriteria();
+vnuMessages();
 const library = skrivBibliotek({
     here, outRoot, fail, sorted, cmp, readSource, readSections, writeLines, writeLinesCp1252, writeUtf8,
     mdnProperties, mdnSyntaxes, mdnAtRules, require,
