@@ -42,6 +42,24 @@ qsizetype attributSted(const QString &tag, const QString &navn)
 
 } // namespace
 
+qsizetype tagSlut(const TEditor *edit, qsizetype start)
+{
+    // To the tag's ">" (one in a value belongs to the value), or to the next "<" of a tag
+    // left unfinished; read in growing pieces, as most tags are short.
+    const qsizetype length = edit->length();
+    qsizetype end = start + 1;
+    for (qsizetype n = 256;; n *= 8) {
+        const QString stykke = edit->textRange(start, std::min(length, start + n));
+        TagLaeser laeser(stykke);
+        const std::optional<TagLaeser::Tag> tag = laeser.naeste();
+        const bool hel = tag && tag->start == 0 && (tag->slut < stykke.size() || stykke.endsWith(u'>'));
+        end = start + (tag && tag->start == 0 ? tag->slut : 1);
+        if (hel || n >= kMaksTag || start + n >= length)
+            break;
+    }
+    return end;
+}
+
 QList<Fund> fund(const StructureModel &model)
 {
     QList<Fund> list;
@@ -66,18 +84,7 @@ void markerFund(TEditor *edit, const QList<Fund> &findings)
         const qsizetype start = editPosition(edit, f.index);
         if (start < 0 || start >= length)
             continue;
-        // To the tag's ">" (one in a value belongs to the value), or to the next "<" of a tag
-        // left unfinished; read in growing pieces, as most tags are short.
-        qsizetype end = start + 1;
-        for (qsizetype n = 256;; n *= 8) {
-            const QString stykke = edit->textRange(start, std::min(length, start + n));
-            TagLaeser laeser(stykke);
-            const std::optional<TagLaeser::Tag> tag = laeser.naeste();
-            const bool hel = tag && tag->start == 0 && (tag->slut < stykke.size() || stykke.endsWith(u'>'));
-            end = start + (tag && tag->start == 0 ? tag->slut : 1);
-            if (hel || n >= kMaksTag || start + n >= length)
-                break;
-        }
+        const qsizetype end = tagSlut(edit, start);
         // An unknown attribute is marked where it is named; the rest of the tag is not wrong.
         bool attributter = false;
         static const QString kUkendt = QStringLiteral(" Ukendt: ");

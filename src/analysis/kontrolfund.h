@@ -18,6 +18,10 @@ struct Fund {
 // The nodes a check labelled with a finding (a label longer than the tag's name).
 QList<Fund> fund(const StructureModel &model);
 
+// The end of the tag whose "<" is at start in edit: after its ">", or at the next tag's "<"
+// when it is left unfinished; start + 1 when no tag starts there.
+qsizetype tagSlut(const TEditor *edit, qsizetype start);
+
 // Replaces edit's finding marks by findings, each over its tag from "<" to ">".
 void markerFund(TEditor *edit, const QList<Fund> &findings);
 

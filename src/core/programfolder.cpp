@@ -35,6 +35,9 @@ const char *const kExpectedFolders[] = {
     "Klicheer",
 };
 
+// The folder of the installed tree that stays there (not copied into the program folder).
+constexpr char kProgrammetsEgen[] = "Kontrol/";
+
 // Writes what the file system holds for folder's file system to the disk, in one call.
 void synkroniserFilsystem(const QString &folder)
 {
@@ -92,6 +95,10 @@ QStringList install(const QString &from, const QString &to)
     while (it.hasNext()) {
         const QString file = it.next();
         const QString rel = source.relativeFilePath(file);
+        // The checks' engines and tables are the program's, read where they are installed,
+        // so an update of the program is never hidden behind an old copy.
+        if (rel.startsWith(QLatin1String(kProgrammetsEgen)))
+            continue;
         const QString dest = target.filePath(rel);
         if (QFileInfo::exists(dest))
             continue;

@@ -26,11 +26,25 @@ constexpr long kUtf16 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 // The control's indicators used for the marks (numbers free for containers).
 constexpr int kIndikatorPartner = 20;
 constexpr int kIndikatorFund = 21;
+constexpr int kIndikatorFejl = 22;
+constexpr int kIndikatorAdvarsel = 23;
+constexpr int kIndikatorInfo = 24;
 
 int indikator(TEditor::Markering kind)
 {
-    return kind == TEditor::Markering::Partner ? kIndikatorPartner : kIndikatorFund;
+    switch (kind) {
+    case TEditor::Markering::Partner: return kIndikatorPartner;
+    case TEditor::Markering::Fund: return kIndikatorFund;
+    case TEditor::Markering::Fejl: return kIndikatorFejl;
+    case TEditor::Markering::Advarsel: return kIndikatorAdvarsel;
+    case TEditor::Markering::Info: return kIndikatorInfo;
+    }
+    return kIndikatorFund;
 }
+
+// The kinds whose marks carry a tip, in the order their tips are shown.
+constexpr TEditor::Markering kMedTip[] = {TEditor::Markering::Fund, TEditor::Markering::Fejl,
+                                          TEditor::Markering::Advarsel, TEditor::Markering::Info};
 
 // Pages up to this size (in bytes) wrap their long lines, unless one line is longer than
 // kLaengsteOmbrudte: the control measures a line whole at each key, and wrapped twice over.
@@ -151,6 +165,13 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
     send(QsciScintillaBase::SCI_INDICSETUNDER, kIndikatorPartner, 1);
     send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorFund, QsciScintillaBase::INDIC_SQUIGGLE);
     send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorFund, 0x2020d0);
+    // The validator's findings: errors red, warnings orange, notes as blue dots.
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorFejl, QsciScintillaBase::INDIC_SQUIGGLE);
+    send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorFejl, 0x1010e0);
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorAdvarsel, QsciScintillaBase::INDIC_SQUIGGLE);
+    send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorAdvarsel, 0x0090f0);
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorInfo, QsciScintillaBase::INDIC_DOTS);
+    send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorInfo, 0xc06020);
     send(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 400);
     connect(m_sci, &QsciScintillaBase::SCN_DWELLSTART, this, [this](int position, int x, int y) {
         if (position < 0 || m_tips.isEmpty())
@@ -675,28 +696,29 @@ void TEditor::lukListe()
     send(QsciScintillaBase::SCI_AUTOCCANCEL);
 }
 
-void TEditor::marker(Markering kind, qsizetype from, qsizetype to, const QString &tip)
+int TEditor::marker(Markering kind, qsizetype from, qsizetype to, const QString &tip)
 {
     const qsizetype a = bytePos(from);
     const qsizetype b = bytePos(std::max(from, to));
     if (b <= a)
-        return;
+        return 0;
     int value = 1;
-    if (kind == Markering::Fund) {
-        m_tips.append(tip);
-        value = int(m_tips.size());
+    if (kind != Markering::Partner) {
+        QStringList &tips = m_tips[int(kind)];
+        tips.append(tip);
+        value = int(tips.size());
     }
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, indikator(kind));
     send(QsciScintillaBase::SCI_SETINDICATORVALUE, value);
     send(QsciScintillaBase::SCI_INDICATORFILLRANGE, a, b - a);
+    return value;
 }
 
 void TEditor::fjernMarkeringer(Markering kind)
 {
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, indikator(kind));
     send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, byteLength());
-    if (kind == Markering::Fund)
-        m_tips.clear();
+    m_tips.remove(int(kind));
 }
 
 QList<TEditor::Omraade> TEditor::markeringer(Markering kind) const
@@ -708,7 +730,7 @@ QList<TEditor::Omraade> TEditor::markeringer(Markering kind) const
         const qsizetype end = send(QsciScintillaBase::SCI_INDICATOREND, ind, pos);
         const int value = int(send(QsciScintillaBase::SCI_INDICATORVALUEAT, ind, pos));
         if (value != 0 && end > pos)
-            list.append({charPos(pos), charPos(end), kind == Markering::Fund ? m_tips.value(value - 1) : QString()});
+            list.append({charPos(pos), charPos(end), m_tips.value(int(kind)).value(value - 1)});
         if (end <= pos)
             break;
         pos = end;
@@ -716,10 +738,37 @@ QList<TEditor::Omraade> TEditor::markeringer(Markering kind) const
     return list;
 }
 
+std::optional<TEditor::Omraade> TEditor::markering(Markering kind, int nummer) const
+{
+    const int ind = indikator(kind);
+    const qsizetype len = byteLength();
+    std::optional<Omraade> fundet;
+    for (qsizetype pos = 0; pos < len;) {
+        const qsizetype end = send(QsciScintillaBase::SCI_INDICATOREND, ind, pos);
+        if (nummer > 0 && send(QsciScintillaBase::SCI_INDICATORVALUEAT, ind, pos) == nummer && end > pos) {
+            // A mark split by an edit inside it spans its pieces.
+            if (!fundet)
+                fundet = Omraade{charPos(pos), charPos(end), m_tips.value(int(kind)).value(nummer - 1)};
+            else
+                fundet->til = charPos(end);
+        }
+        if (end <= pos)
+            break;
+        pos = end;
+    }
+    return fundet;
+}
+
 QString TEditor::tipVed(qsizetype pos) const
 {
-    const int value = int(send(QsciScintillaBase::SCI_INDICATORVALUEAT, kIndikatorFund, bytePos(pos)));
-    return value > 0 ? m_tips.value(value - 1) : QString();
+    QStringList tips;
+    for (const Markering kind : kMedTip) {
+        const int value = int(send(QsciScintillaBase::SCI_INDICATORVALUEAT, indikator(kind), bytePos(pos)));
+        if (value > 0)
+            tips << m_tips.value(int(kind)).value(value - 1);
+    }
+    tips.removeAll(QString());
+    return tips.join(u'\n');
 }
 
 // ---------------------------------------------------------------- events

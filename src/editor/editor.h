@@ -12,6 +12,7 @@
 
 #include <QByteArrayView>
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -132,9 +133,12 @@ public:
     void lukListe();
 
     // --- marks over ranges of text; they move with edits before them
-    enum class Markering { Partner, Fund };
-    // Marks [from, to); a finding's tip shows while the mouse rests on its range.
-    void marker(Markering kind, qsizetype from, qsizetype to, const QString &tip = {});
+    // Partner: the matching tag. Fund: a finding of the HTML check. Fejl, Advarsel, Info: a
+    // finding of the validator or the accessibility check, each in a colour of its own.
+    enum class Markering { Partner, Fund, Fejl, Advarsel, Info };
+    // Marks [from, to); a finding's tip shows while the mouse rests on its range. Returns the
+    // mark's number (for markering), 0 when the range is empty.
+    int marker(Markering kind, qsizetype from, qsizetype to, const QString &tip = {});
     void fjernMarkeringer(Markering kind);
     struct Omraade {
         qsizetype fra = 0, til = 0;
@@ -142,7 +146,10 @@ public:
         bool operator==(const Omraade &) const = default;
     };
     QList<Omraade> markeringer(Markering kind) const;
-    // The tip of a mark at pos, empty when none.
+    // Where the mark numbered nummer (returned by marker) lies now; empty when it is gone
+    // (its text was deleted).
+    std::optional<Omraade> markering(Markering kind, int nummer) const;
+    // The tips of the marks at pos (one per line), empty when none.
     QString tipVed(qsizetype pos) const;
 
     // Keys the program's commands take before the control sees them.
@@ -198,7 +205,8 @@ private:
     };
     std::optional<Ventende> m_ventende;   // an edit not yet reported by linjerAendret
     std::function<bool(const QKeyEvent *)> m_programGenvej;
-    QStringList m_tips;   // the tips of the finding marks; a mark's value is its index + 1
+    // The tips of the finding marks, by kind; a mark's value is its index + 1.
+    QHash<int, QStringList> m_tips;
 };
 
 // Text as the control holds it: CR LF and lone CR become LF.

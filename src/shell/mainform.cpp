@@ -150,6 +150,7 @@ void Tmainform::FormCreate()
 
     startFilhaandtering();
     startVisning();
+    lavValidering();
     setAcceptDrops(true);
     opdaterActions();
 }
@@ -429,6 +430,7 @@ void Tmainform::closeEvent(QCloseEvent *event)
     }
     if (m_kontrolform)
         m_kontrolform->gemPosition();
+    lukValidering();
     lukInfoVinduer();
     gemFilhaandtering();
     gemMainOpt();

@@ -34,6 +34,7 @@ class TEditor;
 class Tinfoform;
 class Tinfotag;
 class Tkontrolform;
+class Tvalideringsform;
 class Tstrukturform;
 class Tnewform;
 class Topenform;
@@ -273,6 +274,13 @@ public:
     TVisningsrude *visningsrude() const { return m_visningsrude; }
     QAction *Aforhaandsvisning = nullptr;
 
+    // --- Validation and accessibility, the "Kontrol" menu (mainform_validering.cpp)
+    void lavValidering();
+    void visValideringsform();
+    void lukValidering();   // stops the validator's checker process
+    Tvalideringsform *valideringsform() const { return m_valideringsform; }
+    QAction *AValider = nullptr, *ATilgaengelighed = nullptr;
+
     // --- Settings
     void hentMainOpt();
     void standardMainOpt();
@@ -458,6 +466,7 @@ private:
     TFuldfoerer *m_fuldfoerer = nullptr;
     TPartnerTag *m_partnerTag = nullptr;
     TVisningsrude *m_visningsrude = nullptr;
+    Tvalideringsform *m_valideringsform = nullptr;
     // Files changed by other programs
     QFileSystemWatcher *m_filVagt = nullptr;
     QTimer *m_filVagtTimer = nullptr;      // gathers a burst of signals into one check

@@ -1,0 +1,58 @@
+// Validation with the W3C checker and the accessibility check: the "Kontrol" menu and the
+// window that lists their findings.
+
+#include "shell/mainform.h"
+
+#include "validering/valideringsform.h"
+#include "validering/vnu.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+void Tmainform::lavValidering()
+{
+    AValider = lavAction("AValider", QStringLiteral("Valider (W3C)"),
+                         QStringLiteral("Valider siden med W3C's Nu HTML Checker, uden net: Ctrl+Alt+W"),
+                         QKeySequence(QStringLiteral("Ctrl+Alt+W")), "tools-check-spelling");
+    connect(AValider, &QAction::triggered, this, [this] {
+        visValideringsform();
+        m_valideringsform->validerExecute();
+    });
+    dokumentKommando(AValider);
+    ATilgaengelighed = lavAction("ATilgaengelighed", QStringLiteral("Tilgængelighed (WCAG)"),
+                                 QStringLiteral("Kontroller sidens tilgængelighed (WCAG 2.1 AA) i forhåndsvisningen: Ctrl+Alt+U"),
+                                 QKeySequence(QStringLiteral("Ctrl+Alt+U")), "preferences-desktop-accessibility");
+    connect(ATilgaengelighed, &QAction::triggered, this, [this] {
+        visValideringsform();
+        m_valideringsform->tilgaengelighedExecute();
+    });
+    dokumentKommando(ATilgaengelighed);
+
+    // Between "Struktur" and "Information", with the HTML check of its own.
+    QMenu *kontrol = new QMenu(QStringLiteral("&Kontrol"), menuBar());
+    kontrol->setObjectName(QStringLiteral("mKontrol"));
+    kontrol->addAction(Akontrol);
+    kontrol->addSeparator();
+    kontrol->addActions({AValider, ATilgaengelighed});
+    QMenu *info = menuBar()->findChild<QMenu *>(QStringLiteral("mInformation"));
+    menuBar()->insertMenu(info ? info->menuAction() : nullptr, kontrol);
+}
+
+void Tmainform::visValideringsform()
+{
+    if (!m_valideringsform) {
+        m_valideringsform = new Tvalideringsform(this, [this]() -> TVisningsrude * {
+            if (!Aforhaandsvisning->isChecked())
+                Aforhaandsvisning->setChecked(true);
+            return m_visningsrude;
+        }, this);
+    }
+    m_valideringsform->show();
+    m_valideringsform->raise();
+}
+
+void Tmainform::lukValidering()
+{
+    if (m_valideringsform)
+        m_valideringsform->validator()->afslut();
+}
