@@ -163,6 +163,9 @@ void TestDataTree::everyFileHasCrLfLinesAndAFinalBreak()
     QDirIterator it(kData, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        // The accessibility engine's own files (script, texts, licences) stay as it ships them.
+        if (path.contains(QLatin1String("/Kontrol/axe")))
+            continue;
         QFile f(path);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray bytes = f.readAll();
