@@ -3,7 +3,6 @@
 // and the main thread's share of one refresh (the engine works on its own).
 
 #include "benchinput.h"
-#include "core/textfile.h"
 #include "editor/editor.h"
 #include "visning/forhaandsvisning.h"
 #include "visning/visningsrude.h"
@@ -11,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -28,40 +26,16 @@ struct Preview {
     Preview()
     {
         // The largest corpus page, its body repeated to 200 kB.
-        const benchinput::Files &corpus = benchinput::corpusPages();
-        if (!corpus.ok()) {
-            error = corpus.error;
+        benchinput::Side side = benchinput::gentagetSide(200 * 1024);
+        if (!side.error.isEmpty()) {
+            error = side.error;
             return;
         }
-        qint64 best = 0;
-        for (const QString &p : corpus.paths) {
-            if (QFileInfo(p).size() > best) {
-                best = QFileInfo(p).size();
-                path = p;
-            }
-        }
-        QString text;
-        if (!core::readTextFile(path, text).ok || text.isEmpty()) {
-            error = QStringLiteral("the corpus page %1 could not be read").arg(path);
-            return;
-        }
-        const qsizetype b = text.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
-        const qsizetype e = text.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
-        if (b < 0 || e <= b) {
-            error = QStringLiteral("the corpus page %1 has no body to repeat").arg(path);
-            return;
-        }
-        {
-            const QString body = text.mid(text.indexOf(u'>', b) + 1, e - text.indexOf(u'>', b) - 1);
-            QString more;
-            while (text.size() + more.size() < 200 * 1024)
-                more += body;
-            text.insert(e, more);
-        }
-        benchinput::tell(QStringLiteral("preview page, made of"), path, 1, best);
+        path = side.path;
+        const QString text = side.text;
         edit.setSprog(QStringLiteral(".html"));
         edit.setText(text);
-        bodyPos = text.indexOf(u'>', b) + 1;
+        bodyPos = side.bodyPos;
         rude.resize(800, 600);
         rude.folg(&edit, path);
         rude.show();

@@ -7,6 +7,8 @@
 // returns exitCode(), which is then non-zero. Each benchmark tells the size of what it
 // read (tell()) on stderr, so a run on the wrong input shows.
 
+#include "core/textfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -112,6 +114,48 @@ inline const Files &corpusPages()
         return c;
     }();
     return f;
+}
+
+// A page of about `bytes` made of the largest corpus page, its body repeated (its style
+// sheets and pictures lie beside it): its path, its text, the offset just inside its body,
+// or an error.
+struct Side {
+    QString path, text, error;
+    qsizetype bodyPos = 0;
+};
+inline Side gentagetSide(qsizetype bytes)
+{
+    Side s;
+    const Files &corpus = corpusPages();
+    if (!corpus.ok()) {
+        s.error = corpus.error;
+        return s;
+    }
+    qint64 best = 0;
+    for (const QString &p : corpus.paths) {
+        if (QFileInfo(p).size() > best) {
+            best = QFileInfo(p).size();
+            s.path = p;
+        }
+    }
+    if (!core::readTextFile(s.path, s.text).ok || s.text.isEmpty()) {
+        s.error = QStringLiteral("the corpus page %1 could not be read").arg(s.path);
+        return s;
+    }
+    const qsizetype b = s.text.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
+    const qsizetype e = s.text.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
+    if (b < 0 || e <= b) {
+        s.error = QStringLiteral("the corpus page %1 has no body to repeat").arg(s.path);
+        return s;
+    }
+    s.bodyPos = s.text.indexOf(u'>', b) + 1;
+    const QString body = s.text.mid(s.bodyPos, e - s.bodyPos);
+    QString more;
+    while (s.text.size() + more.size() < bytes)
+        more += body;
+    s.text.insert(e, more);
+    tell(QStringLiteral("page made of"), s.path, 1, best);
+    return s;
 }
 
 } // namespace benchinput

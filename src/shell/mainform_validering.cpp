@@ -4,6 +4,7 @@
 #include "shell/mainform.h"
 
 #include "validering/valideringsform.h"
+#include "platform/vinduesplads.h"
 #include "validering/vnu.h"
 
 #include <QAction>
@@ -46,6 +47,9 @@ void Tmainform::visValideringsform()
                 Aforhaandsvisning->setChecked(true);
             return m_visningsrude;
         }, this);
+        // Over the lower part of the main window, where the documents' text is least covered.
+        const QRect g = frameGeometry();
+        platform::flytVindue(m_valideringsform, g.left() + 40, g.bottom() - m_valideringsform->height() - 60);
     }
     m_valideringsform->show();
     m_valideringsform->raise();

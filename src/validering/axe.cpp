@@ -17,7 +17,7 @@ namespace validering {
 namespace {
 
 // The answer lives in the world of the preview's own script: the page cannot see it.
-const char kSvar[] = "window.__tavlevirkeAxe";
+const char kSvarNavn[] = "__tavlevirkeAxe";
 
 // How long a check may take, and how often the page is asked whether it is done.
 constexpr int kFristMs = 120000;
@@ -64,15 +64,28 @@ QString axeStartScript(const QString &axeKilde, const QString &danskeTekster)
     // axe-core is defined in this world only; the page's own variables are not touched.
     // Every element the preview shows from the text carries the offset of its tag; a finding
     // is placed at the nearest such element around the one axe names.
+    // The rules that measure the laid-out page (colours behind text, sizes of targets) take
+    // most of the time on a large page: they run second, started by axeVidereUdtryk once the
+    // others' findings are out (the page's script thread is busy while axe-core runs, so
+    // the findings could not be fetched before the end otherwise).
     return axeKilde + QStringLiteral(R"(
 ;(function(){
-var A='%1';
-%2=null;
+var A='%1',S='%2';
+window[S]=null;
 try{axe.configure({locale:%3});}catch(e){}
-axe.run(document,{elementRef:true,iframes:false,resultTypes:['violations','incomplete'],
- runOnly:{type:'tag',values:['wcag2a','wcag2aa','wcag21a','wcag21aa','wcag22aa']}})
-.then(function(r){
- var ud=[];
+var tags=['wcag2a','wcag2aa','wcag21a','wcag21aa','wcag22aa'];
+var tunge=['color-contrast','link-in-text-block','target-size'];
+var sidst=axe.getRules(tags).filter(function(r){
+ return tunge.indexOf(r.ruleId)>=0&&r.tags.indexOf('experimental')<0&&r.tags.indexOf('deprecated')<0;
+}).map(function(r){return r.ruleId;});
+var ud=[];
+function koer(regler){
+ var o={elementRef:true,iframes:false,resultTypes:['violations','incomplete']};
+ if(regler){o.runOnly={type:'rule',values:regler};}
+ else{o.runOnly={type:'tag',values:tags};o.rules={};tunge.forEach(function(r){o.rules[r]={enabled:false};});}
+ return axe.run(document,o);
+}
+function saml(r){
  [['violations',0],['incomplete',1]].forEach(function(p){
   r[p[0]].forEach(function(v){
    v.nodes.forEach(function(n){
@@ -84,21 +97,36 @@ axe.run(document,{elementRef:true,iframes:false,resultTypes:['violations','incom
    });
   });
  });
- %2=JSON.stringify({fund:ud});
-}).catch(function(e){%2=JSON.stringify({fejl:String(e)});});
+}
+function fejl(e){window[S]=JSON.stringify({fejl:String(e)});}
+window[S+'Videre']=function(){
+ window[S+'Videre']=null;
+ koer(sidst).then(function(r){saml(r);window[S]=JSON.stringify({fund:ud,faerdig:true});}).catch(fejl);
+};
+koer(null).then(function(r){
+ saml(r);
+ window[S]=JSON.stringify({fund:ud,faerdig:!sidst.length});
+}).catch(fejl);
 return true;
 })();)")
-        .arg(QLatin1String(visning::kKildeAttribut), QLatin1String(kSvar),
+        .arg(QLatin1String(visning::kKildeAttribut), QLatin1String(kSvarNavn),
              danskeTekster.trimmed().isEmpty() ? QStringLiteral("{}") : danskeTekster);
+}
+
+QString axeVidereUdtryk()
+{
+    return QStringLiteral("(window.%1Videre&&window.%1Videre(),true)").arg(QLatin1String(kSvarNavn));
 }
 
 QString axeSvarUdtryk()
 {
-    return QStringLiteral("(typeof %1==='string'?%1:null)").arg(QLatin1String(kSvar));
+    return QStringLiteral("(typeof window.%1==='string'?window.%1:null)").arg(QLatin1String(kSvarNavn));
 }
 
-bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl)
+bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl, bool *faerdig)
 {
+    if (faerdig)
+        *faerdig = true;
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &pe);
     if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -110,6 +138,8 @@ bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *f
         *fejl = QStringLiteral("Tilgængelighedskontrollen fejlede: %1").arg(o.value(u"fejl").toString());
         return false;
     }
+    if (faerdig)
+        *faerdig = o.value(u"faerdig").toBool(true);
     for (const QJsonValue &v : o.value(u"fund").toArray()) {
         const QJsonObject n = v.toObject();
         Fund f;
@@ -152,6 +182,7 @@ void TTilgaengelighed::kontroller(TVisningsrude *rude)
     m_koerer = true;
     ++m_koersel;
     m_forsoeg = 0;
+    m_delvis.clear();
     m_rude = rude;
     TEditor *edit = rude ? rude->editor() : nullptr;
     if (!edit || edit->sprog() != u"HTML") {
@@ -202,6 +233,7 @@ void TTilgaengelighed::start()
     if (!m_rude || !m_rude->motor())
         return slut(QStringLiteral("Forhåndsvisningen blev lukket under kontrollen."));
     m_spoerg.stop();
+    m_delvis.clear();
     const int koersel = m_koersel;
     m_rude->motor()->koerScript(m_script, [this, koersel](const QVariant &) {
         if (koersel == m_koersel && m_koerer)
@@ -221,12 +253,20 @@ void TTilgaengelighed::spoerg()
             m_spoerg.start();
             return;
         }
+        const QString svar = v.toString();
         QList<Fund> fund;
         QString fejl;
-        if (laesAxeSvar(v.toString(), m_kriterier, &fund, &fejl))
-            slut({}, fund);
-        else
-            slut(fejl);
+        bool faerdig = true;
+        if (!laesAxeSvar(svar, m_kriterier, &fund, &fejl, &faerdig))
+            return slut(fejl);
+        if (faerdig)
+            return slut({}, fund);
+        if (svar != m_delvis) {
+            m_delvis = svar;
+            emit delvis(fund);
+            m_rude->motor()->koerScript(axeVidereUdtryk());
+        }
+        m_spoerg.start();
     });
 }
 

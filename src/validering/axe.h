@@ -28,14 +28,18 @@ private:
 };
 
 // The script that starts axe-core (its source and its Danish texts as given) on the page in
-// the world it runs in; the answer, a JSON text, appears in axeSvarUdtryk.
+// the world it runs in; the answer, a JSON text, appears in axeSvarUdtryk: first the
+// findings of the quick rules, then, after axeVidereUdtryk, all of them.
 QString axeStartScript(const QString &axeKilde, const QString &danskeTekster);
-// An expression whose value is the answer once the run is done, else null.
+// Starts the second round (the rules that measure the page) after the first one's answer.
+QString axeVidereUdtryk();
+// An expression whose value is the answer once a round is done, else null.
 QString axeSvarUdtryk();
 
 // The findings in the answer; false with a Danish reason when it cannot be read or tells
-// of a failure.
-bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl);
+// of a failure. faerdig: whether the answer is the whole one.
+bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl,
+                 bool *faerdig = nullptr);
 
 class TTilgaengelighed : public QObject {
     Q_OBJECT
@@ -50,6 +54,8 @@ public:
 
 signals:
     void status(const QString &tekst);
+    // The findings of the quick rules, while the rules that measure the page still run.
+    void delvis(const QList<validering::Fund> &fund);
     void faerdig(const QList<validering::Fund> &fund);
     void fejlet(const QString &besked);
 
@@ -66,6 +72,7 @@ private:
     int m_koersel = 0;
     QTimer m_spoerg, m_frist;
     QString m_script;          // axe-core and its Danish texts, read once
+    QString m_delvis;          // the partial answer last reported
     Kriterier m_kriterier;
 };
 

@@ -21,7 +21,8 @@ struct Fund {
     QString meddelelse;     // Danish where a text for it is known
     QString detalje;        // what to do about it, when the check says more
     // Where it lies in the checked text: 1-based line and column of its first and last
-    // character (0 when the finding has no place, as "the page is too large").
+    // character (0 when the finding has no place, as "the page is too large"). A finding at
+    // an element gets the line and column of its tag when it is listed.
     int linje = 0, kolonne = 0, slutLinje = 0, slutKolonne = 0;
     // An accessibility finding: its rule, the success criteria it breaks ("1.1.1 Ikke-
     // tekstbaseret indhold"), the rule's help page (opened only when the user asks) and the

@@ -62,10 +62,12 @@ Tvalideringsform::Tvalideringsform(TDokumentVaert *vaert, std::function<TVisning
     m_validator = new validering::TValidator(this);
     m_tilgaengelighed = new validering::TTilgaengelighed(this);
     connect(m_validator, &validering::TValidator::status, this, &Tvalideringsform::setInfo);
-    connect(m_validator, &validering::TValidator::faerdig, this, &Tvalideringsform::vis);
+    connect(m_validator, &validering::TValidator::faerdig, this, [this](const QList<Fund> &fund) { vis(fund); });
     connect(m_validator, &validering::TValidator::fejlet, this, &Tvalideringsform::fejlet);
     connect(m_tilgaengelighed, &validering::TTilgaengelighed::status, this, &Tvalideringsform::setInfo);
-    connect(m_tilgaengelighed, &validering::TTilgaengelighed::faerdig, this, &Tvalideringsform::vis);
+    connect(m_tilgaengelighed, &validering::TTilgaengelighed::delvis, this,
+            [this](const QList<Fund> &fund) { vis(fund, true); });
+    connect(m_tilgaengelighed, &validering::TTilgaengelighed::faerdig, this, [this](const QList<Fund> &fund) { vis(fund); });
     connect(m_tilgaengelighed, &validering::TTilgaengelighed::fejlet, this, &Tvalideringsform::fejlet);
 
     auto *toolbar = new QToolBar;
@@ -250,9 +252,21 @@ void Tvalideringsform::fejlet(const QString &besked)
     slutKoersel();
 }
 
-void Tvalideringsform::vis(const QList<Fund> &fund)
+void Tvalideringsform::vis(const QList<Fund> &fund, bool delvis)
 {
     m_fund = fund;
+    // In the order of the text (an accessibility finding lies at its element's tag); those
+    // without a place first.
+    for (Fund &f : m_fund) {
+        qsizetype a = 0, b = 0;
+        if (f.element >= 0 && m_edit && validering::omraade(m_edit, f, &a, &b)) {
+            f.linje = m_edit->lineOf(a) + 1;
+            f.kolonne = int(a - m_edit->lineStart(f.linje - 1)) + 1;
+        }
+    }
+    std::stable_sort(m_fund.begin(), m_fund.end(), [](const Fund &x, const Fund &y) {
+        return std::pair(x.linje, x.kolonne) < std::pair(y.linje, y.kolonne);
+    });
     const double sek = double(QDateTime::currentMSecsSinceEpoch() - m_startet) / 1000.0;
     QString status = m_fund.isEmpty()
         ? (m_wcag ? QStringLiteral("Ingen fund: axe-core fandt intet brud på WCAG 2.1 AA.")
@@ -263,6 +277,7 @@ void Tvalideringsform::vis(const QList<Fund> &fund)
     else if (m_edit)
         status += QStringLiteral(" Siden blev ændret under kørslen, så fundene er ikke vist i teksten – kør igen.");
     m_liste->setUpdatesEnabled(false);
+    m_liste->clear();
     QList<QTreeWidgetItem *> items;
     const int viste = int(std::min<qsizetype>(m_fund.size(), kMaksViste));
     items.reserve(viste);
@@ -271,14 +286,8 @@ void Tvalideringsform::vis(const QList<Fund> &fund)
         auto *item = new QTreeWidgetItem;
         item->setIcon(KAlvor, ikon(f.alvor));
         item->setText(KAlvor, validering::alvorTekst(f.alvor));
-        qsizetype a = 0, b = 0;
-        int linje = f.linje, kolonne = f.kolonne;
-        if (f.element >= 0 && m_edit && validering::omraade(m_edit, f, &a, &b)) {
-            linje = m_edit->lineOf(a) + 1;
-            kolonne = int(a - m_edit->lineStart(linje - 1)) + 1;
-        }
-        item->setText(KLinje, linje > 0 ? QString::number(linje) : QStringLiteral("–"));
-        item->setText(KKolonne, kolonne > 0 ? QString::number(kolonne) : QStringLiteral("–"));
+        item->setText(KLinje, f.linje > 0 ? QString::number(f.linje) : QStringLiteral("–"));
+        item->setText(KKolonne, f.kolonne > 0 ? QString::number(f.kolonne) : QStringLiteral("–"));
         item->setText(KMeddelelse, f.meddelelse);
         item->setText(KKriterium, f.kriterier.join(QStringLiteral("; ")));
         item->setToolTip(KMeddelelse, f.detalje.isEmpty() ? f.meddelelse : f.meddelelse + u'\n' + f.detalje);
@@ -289,6 +298,10 @@ void Tvalideringsform::vis(const QList<Fund> &fund)
     m_liste->setUpdatesEnabled(true);
     if (m_fund.size() > viste)
         status += QStringLiteral(" Listen viser de første %1.").arg(viste);
+    if (delvis) {
+        setInfo(status + QStringLiteral(" Kontrollerer farvekontrast og størrelser …"));
+        return;
+    }
     setInfo(status + QStringLiteral(" (%1 s)").arg(QString::number(sek, 'f', 1)));
     slutKoersel();
 }

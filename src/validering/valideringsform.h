@@ -55,7 +55,8 @@ signals:
 
 private:
     void begynd(TEditor *edit, const QString &tekst);
-    void vis(const QList<validering::Fund> &fund);
+    // The findings listed and underlined; a partial list (delvis) leaves the run going.
+    void vis(const QList<validering::Fund> &fund, bool delvis = false);
     void fejlet(const QString &besked);
     void setInfo(const QString &tekst);
     void slutKoersel();

@@ -319,10 +319,20 @@ void TestValidering::tilgaengelighedIMotoren()
         rude.show();
         return &rude;
     }, nullptr);
+    auto *axe = form.findChild<validering::TTilgaengelighed *>();
+    QVERIFY(axe);
+    QSignalSpy delvis(axe, &validering::TTilgaengelighed::delvis);
     QVERIFY(koer(form, &Tvalideringsform::tilgaengelighedExecute));
     if (!rude.motor())
         QSKIP(qPrintable("The browser engine could not start: " + rude.fejl()));
     const QList<Fund> fund = form.fund();
+    // The quick rules' findings come first, the colours behind the text after them.
+    QCOMPARE(delvis.count(), 1);
+    const auto foerst = delvis.at(0).at(0).value<QList<Fund>>();
+    const auto har = [](const QList<Fund> &l, const char *regel) {
+        return std::any_of(l.begin(), l.end(), [&](const Fund &f) { return f.regel == QLatin1String(regel); });
+    };
+    QVERIFY(har(foerst, "image-alt") && !har(foerst, "color-contrast"));
     QVERIFY2(!fund.isEmpty(), qPrintable(form.info()));
     QJsonObject da = QJsonDocument::fromJson(laes(core::ProgramFolder::installedDataDir()
                                                   + QStringLiteral("Kontrol/axe-da.json")).toUtf8())
