@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-webengine-dev libqscintilla2-qt6-dev qt6-image-formats-plugins qt6-l10n-tools libgl-dev
   breeze-icon-theme qt6-translations-l10n
-  xvfb xauth
+  xvfb xauth curl
   libbenchmark-dev
   libcurl4-openssl-dev qtkeychain-qt6-dev
   libssl-dev
@@ -33,10 +33,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# The pinned HTML validator (tools/validator). Its install script would fetch a second Java,
-# so scripts stay off. Without it the validation test is skipped, so no failure here.
+# The pinned HTML validator (tools/validator): the program's "Valider (W3C)" runs it, and the
+# tests check the generators' markup with it. Its install script would fetch a second Java,
+# so scripts stay off. Without npm the package is fetched from the npm registry as the lock
+# file names it and checked against the lock file's hash. Without it, validation says so and
+# its tests are skipped, so no failure here.
 validator="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/validator"
-if [ ! -f "$validator/node_modules/vnu-jar/build/dist/vnu.jar" ] && command -v npm >/dev/null 2>&1; then
-  npm ci --prefix "$validator" --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null 2>&1 \
-    || echo "HTML-validatoren kunne ikke hentes (npm ci --prefix tools/validator); testen af den springes over."
+jar="$validator/node_modules/vnu-jar/build/dist/vnu.jar"
+if [ ! -f "$jar" ]; then
+  if command -v npm >/dev/null 2>&1; then
+    npm ci --prefix "$validator" --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null 2>&1 || true
+  fi
+  if [ ! -f "$jar" ] && command -v curl >/dev/null 2>&1; then
+    lock="$validator/package-lock.json"
+    version=$(grep -A2 '"node_modules/vnu-jar"' "$lock" | sed -n 's/.*"version": "\(.*\)".*/\1/p')
+    url="https://registry.npmjs.org/vnu-jar/-/vnu-jar-$version.tgz"
+    want=$(grep -A4 '"node_modules/vnu-jar"' "$lock" | sed -n 's/.*"integrity": "sha512-\(.*\)".*/\1/p')
+    tmp=$(mktemp -d)
+    if curl -fsSL -o "$tmp/vnu.tgz" "$url" \
+       && [ "$(openssl dgst -sha512 -binary "$tmp/vnu.tgz" | base64 -w0)" = "$want" ] \
+       && tar -xzf "$tmp/vnu.tgz" -C "$tmp" package/build/dist/vnu.jar; then
+      mkdir -p "$(dirname "$jar")"
+      mv "$tmp/package/build/dist/vnu.jar" "$jar"
+    fi
+    rm -rf "$tmp"
+  fi
+  [ -f "$jar" ] || echo "W3C-validatoren kunne ikke hentes (tools/validator); validering og testen af den springes over."
 fi

@@ -181,8 +181,20 @@ void Tvalideringsform::begynd(TEditor *edit, const QString &tekst)
     m_liste->clear();
     m_edit = edit;
     m_aendret = false;
-    if (edit)
+    disconnect(m_lukket);
+    if (edit) {
         m_aendring = connect(edit, &TEditor::tekstAendret, this, [this] { m_aendret = true; });
+        // The checked document closes: its findings have nowhere to point.
+        m_lukket = connect(edit, &QObject::destroyed, this, [this] {
+            m_validator->stop();
+            m_tilgaengelighed->stop();
+            m_fund.clear();
+            m_liste->clear();
+            setInfo(QStringLiteral("Det kontrollerede dokument er lukket."));
+            if (m_stopKnap->isEnabled())
+                slutKoersel();
+        });
+    }
     m_startet = QDateTime::currentMSecsSinceEpoch();
     m_validerKnap->setEnabled(false);
     m_tilgaengelighedKnap->setEnabled(false);

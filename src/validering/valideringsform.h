@@ -67,7 +67,7 @@ private:
     validering::TValidator *m_validator = nullptr;
     validering::TTilgaengelighed *m_tilgaengelighed = nullptr;
     QPointer<TEditor> m_edit;            // the checked document
-    QMetaObject::Connection m_aendring;
+    QMetaObject::Connection m_aendring, m_lukket;
     bool m_aendret = false;              // its text changed during the run
     bool m_wcag = false;                 // the last run was the accessibility check
     qint64 m_startet = 0;

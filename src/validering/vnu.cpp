@@ -16,6 +16,10 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace validering {
 
 namespace {
@@ -230,6 +234,8 @@ bool TValidator::startChecker(QString *fejl)
     }
     m_proces = new QProcess(this);
     m_proces->setProcessChannelMode(QProcess::MergedChannels);
+    // Should the program end without stopping it (a crash, a kill), the checker ends too.
+    m_proces->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_udskrift.clear();
     connect(m_proces, &QProcess::readyRead, this, [this] {
         const QByteArray nyt = m_proces->readAll();

@@ -65,6 +65,7 @@ public:
     bool koerer() const { return m_koerer; }
     bool checkerKoerer() const;     // the checker process is running
     void afslut();                  // stops the checker process
+    quint16 port() const { return m_port; }   // where the checker listens (on 127.0.0.1)
 
 signals:
     void status(const QString &tekst);

@@ -18,6 +18,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -79,6 +82,7 @@ private slots:
     void markeringer();
     void validatorFinderKendteFejl();
     void validatorNaegter();
+    void dokumentLukkes();
     void tilgaengelighedIMotoren();
 
 private:
@@ -265,8 +269,48 @@ void TestValidering::validatorFinderKendteFejl()
     QVERIFY(koer(form, &Tvalideringsform::validerExecute));
     QVERIFY(fundVed(form.fund(), 8, QStringLiteral("“div”")));
 
+    // The checker reads no address it is given: asked for a page on a server here, it
+    // refuses, and the server hears nothing.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int forbindelser = 0;
+    connect(&server, &QTcpServer::newConnection, &server, [&] { ++forbindelser; });
+    QNetworkAccessManager net;
+    QNetworkReply *svar = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json&doc=http://127.0.0.1:%2/side.html")
+                                                           .arg(form.validator()->port())
+                                                           .arg(server.serverPort()))));
+    QVERIFY(QTest::qWaitFor([&] { return svar->isFinished(); }, 30000));
+    QVERIFY2(svar->readAll().contains("prohibited"), "the checker fetched an address");
+    QTest::qWait(300);
+    QCOMPARE(forbindelser, 0);
+    delete svar;
+
     form.validator()->afslut();
     QVERIFY(!form.validator()->checkerKoerer());
+}
+
+// Closing the checked document clears the list; a run in progress ends.
+void TestValidering::dokumentLukkes()
+{
+    auto *edit = new TEditor;
+    edit->setSprog(QStringLiteral(".html"));
+    edit->setText(fixtur("fejl.html"));
+    FalskVaert vaert;
+    vaert.dokumenter = {edit};
+    Tvalideringsform form(&vaert, {}, nullptr);
+    qputenv("TAVLEVIRKE_JAVA", "/findes/ikke/java");
+    QVERIFY(koer(form, &Tvalideringsform::validerExecute));
+    qunsetenv("TAVLEVIRKE_JAVA");
+    QSignalSpy slut(&form, &Tvalideringsform::koerselSlut);
+    if (m_harValidator)
+        form.validerExecute();   // starting the checker: still running when the document goes
+    vaert.dokumenter.clear();
+    delete edit;
+    QVERIFY(!form.koerer());
+    QCOMPARE(form.info(), QStringLiteral("Det kontrollerede dokument er lukket."));
+    QVERIFY(form.fund().isEmpty());
+    QCOMPARE(slut.count(), m_harValidator ? 1 : 0);
+    form.validator()->afslut();
 }
 
 // What the validator will not do says so in Danish and leaves the text alone: no Java, a
