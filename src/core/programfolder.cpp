@@ -35,8 +35,17 @@ const char *const kExpectedFolders[] = {
     "Klicheer",
 };
 
-// The folder of the installed tree that stays there (not copied into the program folder).
-constexpr char kProgrammetsEgen[] = "Kontrol/";
+// The folders of the installed tree that stay there (not copied into the program folder):
+// the engines of the checks and of Emmet, with their tables.
+const char *const kProgrammetsEgne[] = {"Kontrol/", "Emmet/"};
+
+bool programmetsEgen(const QString &rel)
+{
+    for (const char *f : kProgrammetsEgne)
+        if (rel.startsWith(QLatin1String(f)))
+            return true;
+    return false;
+}
 
 // Writes what the file system holds for folder's file system to the disk, in one call.
 void synkroniserFilsystem(const QString &folder)
@@ -97,7 +106,7 @@ QStringList install(const QString &from, const QString &to)
         const QString rel = source.relativeFilePath(file);
         // The checks' engines and tables are the program's, read where they are installed,
         // so an update of the program is never hidden behind an old copy.
-        if (rel.startsWith(QLatin1String(kProgrammetsEgen)))
+        if (programmetsEgen(rel))
             continue;
         const QString dest = target.filePath(rel);
         if (QFileInfo::exists(dest))

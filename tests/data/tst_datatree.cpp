@@ -163,8 +163,8 @@ void TestDataTree::everyFileHasCrLfLinesAndAFinalBreak()
     QDirIterator it(kData, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        // The accessibility engine's own files (script, texts, licences) stay as it ships them.
-        if (path.contains(QLatin1String("/Kontrol/axe")))
+        // The engines' own files (axe-core, Emmet: scripts, texts, licences) stay as they ship.
+        if (path.contains(QLatin1String("/Kontrol/axe")) || path.contains(QLatin1String("/Emmet/")))
             continue;
         QFile f(path);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));

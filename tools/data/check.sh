@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the committed data tree (data/Dir, data/CSS, data/Klicheer, data/HTML,
-# data/Kontrol, and the reference library in data/Struktur and data/Script) is what
+# data/Kontrol, data/Emmet, and the reference library in data/Struktur and data/Script) is what
 # tools/data/generate.mjs makes from the pinned packages and the tables in kilder/.
 #
 #  1. Always, without network: every source and output file matches checksums.sha256 (written
@@ -21,7 +21,7 @@ if ! sha256sum --check --quiet --strict tools/data/checksums.sha256; then
     fail=1
 fi
 listed=$(grep -c '  data/' tools/data/checksums.sha256)
-present=$(find data/Dir data/CSS data/Klicheer data/HTML data/Kontrol data/Struktur data/Script -type f 2>/dev/null | wc -l)
+present=$(find data/Dir data/CSS data/Klicheer data/HTML data/Kontrol data/Emmet data/Struktur data/Script -type f 2>/dev/null | wc -l)
 if [ "$listed" != "$present" ]; then
     echo "check.sh: data/ holds $present generated files, the checksums list $listed" >&2
     fail=1
@@ -53,7 +53,7 @@ if ! node "$here/generate.mjs" "$tmp" >/dev/null; then
     exit 1
 fi
 status=0
-for d in Dir CSS Klicheer HTML Kontrol Struktur Script; do
+for d in Dir CSS Klicheer HTML Kontrol Emmet Struktur Script; do
     diff -r "data/$d" "$tmp/$d" >/dev/null || { echo "check.sh: data/$d differs from a fresh generation:" >&2; diff -rq "data/$d" "$tmp/$d" | head -20 >&2; status=1; }
 done
 [ "$status" = 0 ] && echo "check.sh: data/ matches a fresh generation"

@@ -711,8 +711,26 @@ function vnuMessages() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Emmet/: the abbreviation engine the editor runs in its own script engine, and its licence,
+// copied byte for byte. The bundle is self-contained (no imports).
 
-const OWNED = ['Dir', 'CSS', 'Klicheer', 'HTML', 'Kontrol', ...BIBLIOTEK_MAPPER];
+const EMMET_FILES = [
+    ['dist/emmet.cjs', 'emmet.cjs'],
+    ['LICENSE', 'emmet-LICENSE.txt'],
+];
+
+function emmetFiles() {
+    const dir = path.join(here, 'node_modules', 'emmet');
+    for (const [from, to] of EMMET_FILES) {
+        const full = path.join(dir, from);
+        if (!fs.existsSync(full)) fail(`emmet lacks ${from}`);
+        writeBytes(`Emmet/${to}`, fs.readFileSync(full));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+const OWNED = ['Dir', 'CSS', 'Klicheer', 'HTML', 'Kontrol', 'Emmet', ...BIBLIOTEK_MAPPER];
 for (const owned of OWNED) {
     fs.rmSync(path.join(outRoot, owned), { recursive: true, force: true });
 }
@@ -724,6 +742,7 @@ cssLists();
 characterLists();
 staticFiles();
 axeFiles();
+emmetFiles();
 wcagCriteria();
 vnuMessages();
 const library = skrivBibliotek({
