@@ -1,9 +1,10 @@
 #include "information/webrude.h"
 
+#include "core/modul.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
-#include <QStringList>
 
 #include <unistd.h>
 
@@ -41,20 +42,8 @@ WebFunktion webFunktion(const char *navn, QString *fejl)
         if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         lavFaellesGlKontekst();
-        const QString app = QCoreApplication::applicationDirPath();
-        const QStringList mapper = {app, app + QStringLiteral("/../lib/tavlevirke"),
-                                    QStringLiteral(TAVLEVIRKE_WEB_INSTALL_DIR), QStringLiteral(TAVLEVIRKE_WEB_BUILD_DIR)};
         QString grund;
-        for (const QString &m : mapper) {
-            auto *lib = new QLibrary(m + QStringLiteral("/tavlevirke_web"));
-            if (lib->load() && lib->resolve(LavWebRudeNavn)) {
-                s_modul = lib;
-                break;
-            }
-            if (grund.isEmpty() || lib->errorString().contains(QLatin1String("tavlevirke_web")) == false)
-                grund = lib->errorString();
-            delete lib;
-        }
+        s_modul = core::indlaesModul(QStringLiteral("tavlevirke_web"), LavWebRudeNavn, &grund);
         if (!s_modul) {
             if (fejl)
                 *fejl = QStringLiteral("Browseren kunne ikke startes.\r(%1)").arg(grund);
