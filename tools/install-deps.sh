@@ -11,6 +11,7 @@ PACKAGES=(
   libbenchmark-dev
   libcurl4-openssl-dev qtkeychain-qt6-dev
   libssl-dev
+  libhunspell-dev hunspell-da hunspell-en-us
   python3-pyftpdlib python3-openssl openssl openssh-server openssh-client poppler-utils desktop-file-utils ripgrep
 )
 # The HTML validator in the tests runs on Java; any runtime already installed will do.

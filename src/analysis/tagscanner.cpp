@@ -224,6 +224,7 @@ struct LinjeTag : TagLaeser::Tag {
 // A piece of a line that holds no tags: a comment, or the content of script and the like.
 struct Felt {
     qsizetype fra, til;
+    quint8 slags = kKommentar;   // kKommentar, or kRaatekst + n - 1 for element n's content
 };
 
 struct Laesning {
@@ -274,7 +275,7 @@ void laesLinje(const Kilde &kilde, int n, const Indgang &ind, const TagList &nos
         }
         if (slags >= kRaatekst) {
             const qsizetype k = TagLaeser::raatekstSlut(v, TagLaeser::raatekstNavn(slags - kRaatekst + 1), pos);
-            l.felter.push_back({pos, k});
+            l.felter.push_back({pos, k, quint8(slags)});
             if (k >= size) {
                 l.ud = indgang(slags, 0, 0);
                 return;
@@ -436,6 +437,12 @@ public:
     }
 
     int lines() const { return int(m_lines.size()); }
+    // Where TagLaeser stands at line n's start.
+    Indgang state(int n)
+    {
+        ensure(n);
+        return m_lines[size_t(n)].ind;
+    }
     int lineOf(qsizetype pos) const { return m_kilde->linjeAf(pos); }
     qsizetype lineStart(int n) const { return m_kilde->linjeStart(n); }
 
@@ -830,4 +837,29 @@ std::optional<TagPar> matchendeTag(const ScanText &text, qsizetype caret, const 
         }
         return par;
     });
+}
+
+std::vector<LinjensTags> linjernesTags(const TEditor *editor, int first, int last, const TagList &nosluttag)
+{
+    std::vector<LinjensTags> ud;
+    TagLinjer &linjer = EditorLinjer::of(editor, nosluttag);
+    first = std::max(first, 0);
+    last = std::min(last, linjer.lines() - 1);
+    for (int n = first; n <= last; ++n) {
+        LinjensTags &lt = ud.emplace_back();
+        const Indgang ind = linjer.state(n);
+        const Laesning &l = linjer.read(n);
+        lt.start = l.start;
+        for (const LinjeTag &t : l.tags)
+            lt.tags.push_back({l.start + t.start, l.start + t.navnStart, l.start + t.navnSlut, l.start + t.slut, t.slutkode});
+        for (const Felt &f : l.felter)
+            lt.felter.push_back({l.start + f.fra, l.start + f.til, f.slags == kKommentar ? 0 : f.slags - kRaatekst + 1});
+        // A tag begun on an earlier line covers the line's start (read last: it reads that line).
+        if (ind.spring > 0) {
+            const qsizetype start = lt.start;
+            if (const std::optional<FundetTag> t = linjer.tagAt(start - ind.tilbage))
+                lt.tags.insert(lt.tags.begin(), {t->start, t->start + (t->slutkode ? 2 : 1), t->navnSlut, t->slut, t->slutkode});
+        }
+    }
+    return ud;
 }

@@ -19,7 +19,9 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
+class TEditor;
 class TagList;
 
 enum TCursorPos { cpNone, cpInside, cpBetween, cpInsideEnd };
@@ -64,3 +66,26 @@ struct TagPar {
 // The longest tag looked through for its ends.
 inline constexpr qsizetype kMaksTag = 20000;
 std::optional<TagPar> matchendeTag(const ScanText &text, qsizetype caret, const TagList &nosluttag);
+
+// What TagLaeser reads on each of the lines [first, last] of an edit control, from the state
+// the caret analysis keeps for a line's start (so a line far down a long page costs the lines
+// near it once the states are known): the tags on the line, whole (one begun on an earlier
+// line or going on into a later one too), and the pieces read as no tags: comments and the
+// content of script, style, textarea and title. Positions are positions in the text.
+struct LinjensTags {
+    struct Tag {
+        qsizetype start = 0;       // its "<"
+        qsizetype navnStart = 0;   // its name: [navnStart, navnSlut)
+        qsizetype navnSlut = 0;
+        qsizetype slut = 0;        // after its ">" (or where an unclosed tag was let go)
+        bool slutkode = false;
+    };
+    struct Felt {
+        qsizetype fra = 0, til = 0;
+        int raatekst = 0;   // 0: a comment; else TagLaeser::raatekst's number of the element
+    };
+    qsizetype start = 0;   // the line's start
+    std::vector<Tag> tags;
+    std::vector<Felt> felter;
+};
+std::vector<LinjensTags> linjernesTags(const TEditor *editor, int first, int last, const TagList &nosluttag);

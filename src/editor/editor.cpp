@@ -29,6 +29,7 @@ constexpr int kIndikatorFund = 21;
 constexpr int kIndikatorFejl = 22;
 constexpr int kIndikatorAdvarsel = 23;
 constexpr int kIndikatorInfo = 24;
+constexpr int kIndikatorStavefejl = 25;
 
 int indikator(TEditor::Markering kind)
 {
@@ -38,6 +39,7 @@ int indikator(TEditor::Markering kind)
     case TEditor::Markering::Fejl: return kIndikatorFejl;
     case TEditor::Markering::Advarsel: return kIndikatorAdvarsel;
     case TEditor::Markering::Info: return kIndikatorInfo;
+    case TEditor::Markering::Stavefejl: return kIndikatorStavefejl;
     }
     return kIndikatorFund;
 }
@@ -138,6 +140,7 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerRedigering);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerIndsaettelse);
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerEndring);
 
     // The completion list: picked without regard to case, hidden when nothing matches.
     send(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
@@ -172,6 +175,13 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
     send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorAdvarsel, 0x0090f0);
     send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorInfo, QsciScintillaBase::INDIC_DOTS);
     send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorInfo, 0xc06020);
+    // Misspelled words: a purple wave, apart from the findings' red, orange and blue.
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorStavefejl, QsciScintillaBase::INDIC_SQUIGGLE);
+    send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorStavefejl, 0xb03090);
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
+            emit visningFlyttet();
+    });
     send(QsciScintillaBase::SCI_SETMOUSEDWELLTIME, 400);
     connect(m_sci, &QsciScintillaBase::SCN_DWELLSTART, this, [this](int position, int x, int y) {
         if (position < 0 || m_tips.isEmpty())
@@ -207,6 +217,15 @@ void TEditor::foerRedigering(int position, int type)
             emit linesChanged();
         }
     }, Qt::QueuedConnection);
+}
+
+void TEditor::foerEndring(int position, int type, const char *, int length)
+{
+    const bool indsaet = type & QsciScintillaBase::SC_MOD_BEFOREINSERT;
+    if (!indsaet && !(type & QsciScintillaBase::SC_MOD_BEFOREDELETE))
+        return;
+    const bool fortryd = type & (QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO);
+    emit redigering(position, indsaet ? 0 : length, indsaet ? length : 0, fortryd);
 }
 
 // The page's custom elements are known to the colouring as they are written: once an
@@ -516,8 +535,17 @@ void TEditor::replaceRange(qsizetype from, qsizetype to, const QString &text)
 
 void TEditor::beginUndoAction() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TEditor::endUndoAction() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
-void TEditor::undo() { m_sci->undo(); }
-void TEditor::redo() { m_sci->redo(); }
+void TEditor::undo()
+{
+    emit fortrydes();
+    m_sci->undo();
+}
+
+void TEditor::redo()
+{
+    emit fortrydes();
+    m_sci->redo();
+}
 void TEditor::cut() { m_sci->cut(); }
 void TEditor::copy() { m_sci->copy(); }
 void TEditor::paste() { m_sci->paste(); }
@@ -703,7 +731,7 @@ int TEditor::marker(Markering kind, qsizetype from, qsizetype to, const QString 
     if (b <= a)
         return 0;
     int value = 1;
-    if (kind != Markering::Partner) {
+    if (kind != Markering::Partner && kind != Markering::Stavefejl) {
         QStringList &tips = m_tips[int(kind)];
         tips.append(tip);
         value = int(tips.size());
@@ -719,6 +747,16 @@ void TEditor::fjernMarkeringer(Markering kind)
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, indikator(kind));
     send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, byteLength());
     m_tips.remove(int(kind));
+}
+
+void TEditor::fjernMarkeringer(Markering kind, qsizetype from, qsizetype to)
+{
+    const qsizetype a = bytePos(from);
+    const qsizetype b = bytePos(std::max(from, to));
+    if (b <= a)
+        return;
+    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, indikator(kind));
+    send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, a, b - a);
 }
 
 QList<TEditor::Omraade> TEditor::markeringer(Markering kind) const
@@ -771,6 +809,38 @@ QString TEditor::tipVed(qsizetype pos) const
     return tips.join(u'\n');
 }
 
+std::optional<TEditor::Omraade> TEditor::markeringVed(Markering kind, qsizetype pos) const
+{
+    const int ind = indikator(kind);
+    const qsizetype b = bytePos(pos);
+    const int value = int(send(QsciScintillaBase::SCI_INDICATORVALUEAT, ind, b));
+    if (value == 0 || b >= byteLength())
+        return std::nullopt;
+    const qsizetype start = send(QsciScintillaBase::SCI_INDICATORSTART, ind, b);
+    const qsizetype end = send(QsciScintillaBase::SCI_INDICATOREND, ind, b);
+    return Omraade{charPos(start), charPos(end), m_tips.value(int(kind)).value(value - 1)};
+}
+
+// ---------------------------------------------------------------- the view
+
+int TEditor::foersteSynligeLinje() const
+{
+    return int(send(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE)));
+}
+
+int TEditor::sidsteSynligeLinje() const
+{
+    const long sidste = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE) + send(QsciScintillaBase::SCI_LINESONSCREEN);
+    return std::min(int(send(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, sidste)), lineCount() - 1);
+}
+
+qsizetype TEditor::posVedPunkt(const QPoint &globalPos) const
+{
+    const QPoint p = m_sci->viewport()->mapFromGlobal(globalPos);
+    const long b = send(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE, p.x(), p.y());
+    return b < 0 ? -1 : charPos(b);
+}
+
 // ---------------------------------------------------------------- events
 
 bool TEditor::eventFilter(QObject *watched, QEvent *event)
@@ -779,6 +849,10 @@ bool TEditor::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride:
         // The control binds keys of its own (Ctrl+L, Ctrl+T …); the program's commands win.
         if (m_programGenvej && m_programGenvej(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::KeyPress:
+        if (m_tastHandler && watched == m_sci && !listeVises() && m_tastHandler(static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::KeyRelease:

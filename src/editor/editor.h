@@ -135,11 +135,14 @@ public:
     // --- marks over ranges of text; they move with edits before them
     // Partner: the matching tag. Fund: a finding of the HTML check. Fejl, Advarsel, Info: a
     // finding of the validator or the accessibility check, each in a colour of its own.
-    enum class Markering { Partner, Fund, Fejl, Advarsel, Info };
+    // Stavefejl: a misspelled word (no tip).
+    enum class Markering { Partner, Fund, Fejl, Advarsel, Info, Stavefejl };
     // Marks [from, to); a finding's tip shows while the mouse rests on its range. Returns the
     // mark's number (for markering), 0 when the range is empty.
     int marker(Markering kind, qsizetype from, qsizetype to, const QString &tip = {});
     void fjernMarkeringer(Markering kind);
+    // Only those in [from, to).
+    void fjernMarkeringer(Markering kind, qsizetype from, qsizetype to);
     struct Omraade {
         qsizetype fra = 0, til = 0;
         QString tip;
@@ -151,9 +154,23 @@ public:
     std::optional<Omraade> markering(Markering kind, int nummer) const;
     // The tips of the marks at pos (one per line), empty when none.
     QString tipVed(qsizetype pos) const;
+    // The mark of this kind holding the character at pos; empty when none does.
+    std::optional<Omraade> markeringVed(Markering kind, qsizetype pos) const;
+
+    // --- the view
+    // The first and last text lines shown (a wrapped line partly shown counts).
+    int foersteSynligeLinje() const;
+    int sidsteSynligeLinje() const;
+    // The position of the character under a point of the screen; -1 when none is there.
+    qsizetype posVedPunkt(const QPoint &globalPos) const;
+    // The extension the colouring was chosen for (as given to setSprog).
+    QString endelse() const { return m_ext; }
 
     // Keys the program's commands take before the control sees them.
     void setProgramGenvej(std::function<bool(const QKeyEvent *)> test) { m_programGenvej = std::move(test); }
+    // Keys pressed in the text before the control acts on them (Tab before it indents), while
+    // no completion list is shown: the list takes its own keys. True when the key was taken.
+    void setTastHandler(std::function<bool(const QKeyEvent *)> handler) { m_tastHandler = std::move(handler); }
 
 signals:
     void caretMoved();
@@ -165,6 +182,12 @@ signals:
     void linjerAendret(int line, int linesAdded);
     // The text is about to change (typing, a command, undo); sent before each edit.
     void tekstAendret();
+    // The same with the edit's place, in bytes of the UTF-8 buffer (see bytePos): slettet
+    // bytes from bytePos are about to be removed, or indsat inserted there. fortrydelse: the
+    // edit is an undo or redo. The text must not be changed from here.
+    void redigering(qsizetype bytePos, qsizetype slettet, qsizetype indsat, bool fortrydelse);
+    // undo() or redo() is about to run.
+    void fortrydes();
     void tastSluppet();
     // A character typed by the user (not one written by the program).
     void tegnSkrevet(QChar c);
@@ -173,6 +196,8 @@ signals:
     void museTrykket();
     void museSluppet();
     void kontekstmenu(const QPoint &globalPos);
+    // Other lines came into view: the view scrolled, or the control changed size.
+    void visningFlyttet();
     void filerSluppet(const QList<QUrl> &urls);
 
 protected:
@@ -182,6 +207,7 @@ private:
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     void foerRedigering(int position, int type);
     void foerIndsaettelse(int position, int type, const char *text, int length);
+    void foerEndring(int position, int type, const char *text, int length);
     void beholdIndrykning();
     void insertBytes(qsizetype from, qsizetype to, const QByteArray &utf8);
     void opdaterMargen();
@@ -205,6 +231,7 @@ private:
     };
     std::optional<Ventende> m_ventende;   // an edit not yet reported by linjerAendret
     std::function<bool(const QKeyEvent *)> m_programGenvej;
+    std::function<bool(const QKeyEvent *)> m_tastHandler;
     // The tips of the finding marks, by kind; a mark's value is its index + 1.
     QHash<int, QStringList> m_tips;
 };

@@ -31,13 +31,20 @@ EditFont EditFont::hent(const QString &path)
         return {};
     if (r.hasInteger(6))
         f.fuldfoerelse = r.integer(6) != 0;
+    if (r.hasInteger(7))
+        f.emmet = r.integer(7) != 0;
+    if (r.hasInteger(8))
+        f.omdoebPar = r.integer(8) != 0;
+    if (r.hasInteger(9))
+        f.stavning = r.integer(9) != 0;
     f.harPosition = true;
     return f;
 }
 
 bool EditFont::gem(const QString &path, QString *error) const
 {
-    return core::OptionWriter().add(top).add(left).add(hoejde).add(bredde).add(navn).add(dim).add(fuldfoerelse).write(path, error);
+    return core::OptionWriter().add(top).add(left).add(hoejde).add(bredde).add(navn).add(dim).add(fuldfoerelse).add(emmet).add(omdoebPar)
+        .add(stavning).write(path, error);
 }
 
 } // namespace shell
@@ -105,6 +112,9 @@ Teditfontform::Teditfontform(QWidget *parent) : QDialog(parent)
     fontNavn = f.navn;
     fontDim = f.dim;
     fuldfoerelse = f.fuldfoerelse;
+    emmet = f.emmet;
+    omdoebPar = f.omdoebPar;
+    stavning = f.stavning;
     if (f.harPosition) {
         platform::placerVindue(this, f.left, f.top, qMax(f.bredde, 200), qMax(f.hoejde, 200));
     } else {
@@ -145,6 +155,9 @@ bool Teditfontform::gemOpt()
     f.navn = fontNavn;
     f.dim = fontDim;
     f.fuldfoerelse = fuldfoerelse;
+    f.emmet = emmet;
+    f.omdoebPar = omdoebPar;
+    f.stavning = stavning;
     QString error;
     if (!f.gem(optFilnavn, &error)) {
         platform::errorBox(this, QStringLiteral("Editorens font kunne ikke gemmes i %1.\r%2").arg(optFilnavn, error));

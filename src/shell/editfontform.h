@@ -1,7 +1,8 @@
 #pragma once
 // Teditfontform, "Editor font": the font of every document's edit control, kept in
-// "editfont.txt" (top, left, height, width, font name, size, and completion as you type:
-// 1 on, 0 off; a file without that line has it on).
+// "editfont.txt" (top, left, height, width, font name, size, then the writing helps, each
+// 1 on, 0 off, and on when the file has no line for it: completion as you type, Emmet
+// abbreviations on Tab, renaming the partner tag with a tag's name, Danish spelling).
 
 #include <QDialog>
 
@@ -16,6 +17,9 @@ struct EditFont {
     QString navn = QStringLiteral("Courier New");
     int dim = 10;
     bool fuldfoerelse = true;
+    bool emmet = true;
+    bool omdoebPar = true;
+    bool stavning = true;
     // Missing or damaged file: the defaults, no position.
     static EditFont hent(const QString &path);
     bool gem(const QString &path, QString *error = nullptr) const;
@@ -38,6 +42,9 @@ public:
     QString fontNavn;
     int fontDim = 10;
     bool fuldfoerelse = true;   // completion as you type
+    bool emmet = true;          // Emmet abbreviations expand on Tab
+    bool omdoebPar = true;      // a tag's new name goes to its partner as it is typed
+    bool stavning = true;       // misspelled words in the page's text are underlined
     QString OldFontname, OldFontSizname;
     QString optFilnavn;
 

@@ -162,6 +162,12 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     fl->addWidget(bestemFontKnap, 2, 1);
     fuldfoerCheck = check("fuldfoerCheck", QStringLiteral("Fuldfør koder mens der skrives"));
     fl->addWidget(fuldfoerCheck, 3, 0, 1, 2);
+    emmetCheck = check("emmetCheck", QStringLiteral("Udvid Emmet-forkortelser med Tab"));
+    fl->addWidget(emmetCheck, 4, 0, 1, 2);
+    omdoebParCheck = check("omdoebParCheck", QStringLiteral("Omdøb start- og slutkode sammen"));
+    fl->addWidget(omdoebParCheck, 5, 0, 1, 2);
+    stavningCheck = check("stavningCheck", QStringLiteral("Stavekontrol i sidens tekst"));
+    fl->addWidget(stavningCheck, 6, 0, 1, 2);
     auto *info = new QGroupBox(QStringLiteral("Informationsstrukturen"));
     (new QVBoxLayout(info))->addWidget(autoCheck);
     auto *ftp = new QGroupBox(QStringLiteral("Ftp funktioner"));
@@ -229,6 +235,9 @@ int Tegenskabsform::vis()
 {
     ftpCheck->setChecked(m_main->visFtpFunktioner);
     fuldfoerCheck->setChecked(m_fontform->fuldfoerelse);
+    emmetCheck->setChecked(m_fontform->emmet);
+    omdoebParCheck->setChecked(m_fontform->omdoebPar);
+    stavningCheck->setChecked(m_fontform->stavning);
     autoSenesteFMCheck->setChecked(m_main->autoSenesteFM);
     const int i = designBox->findText(m_main->designName, Qt::MatchFixedString);
     designBox->setCurrentIndex(qMax(i, 0));
@@ -283,8 +292,12 @@ void Tegenskabsform::gemKnapClick()
     m_fontform->fontNavn = aFontNavn;
     m_fontform->fontDim = aFontDim;
     m_fontform->fuldfoerelse = fuldfoerCheck->isChecked();
+    m_fontform->emmet = emmetCheck->isChecked();
+    m_fontform->omdoebPar = omdoebParCheck->isChecked();
+    m_fontform->stavning = stavningCheck->isChecked();
     m_fontform->gemOpt();
     m_main->setFuldfoerelse(m_fontform->fuldfoerelse);
+    m_main->setSkrivehjaelp(m_fontform->emmet, m_fontform->omdoebPar, m_fontform->stavning);
     autoUdfold = autoCheck->isChecked();
     emit autoUdfoldAendret(autoUdfold);
     m_main->skiftEditorFont();

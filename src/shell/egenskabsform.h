@@ -58,6 +58,9 @@ public:
     QPushButton *bestemFontKnap = nullptr;
     QCheckBox *autoCheck = nullptr;
     QCheckBox *fuldfoerCheck = nullptr;   // completion as you type
+    QCheckBox *emmetCheck = nullptr;      // Emmet abbreviations on Tab
+    QCheckBox *omdoebParCheck = nullptr;  // renaming both tags of an element at once
+    QCheckBox *stavningCheck = nullptr;   // Danish spelling in the page's text
     QCheckBox *ftpCheck = nullptr;
     QComboBox *designBox = nullptr;
     QPushButton *testKnap = nullptr;

@@ -52,6 +52,9 @@ class Tegenskabsform;
 class Teditfontform;
 class TFuldfoerer;
 class TPartnerTag;
+class TOmdoebPar;
+class TEmmet;
+class TStavekontrol;
 class TVisningsrude;
 namespace gendan {
 class TGendanLager;
@@ -261,6 +264,8 @@ public:
     void startVisning();
     void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
     void setFuldfoerelse(bool on);
+    // The writing helps of the settings dialog: Emmet on Tab, renaming both tags, spelling.
+    void setSkrivehjaelp(bool emmet, bool omdoebPar, bool stavning);
     TFuldfoerer *fuldfoerer() const { return m_fuldfoerer; }
     void AmatchTagExecute();
     void visKontrolFund();     // after a check: its findings underlined in the checked document
@@ -465,6 +470,9 @@ private:
     bool m_gendanFejlVist = false;
     TFuldfoerer *m_fuldfoerer = nullptr;
     TPartnerTag *m_partnerTag = nullptr;
+    TOmdoebPar *m_omdoebPar = nullptr;
+    TEmmet *m_emmet = nullptr;
+    TStavekontrol *m_stavekontrol = nullptr;
     TVisningsrude *m_visningsrude = nullptr;
     Tvalideringsform *m_valideringsform = nullptr;
     // Files changed by other programs

@@ -5,6 +5,7 @@
 #include "platform/infobox.h"
 #include "platform/shellopen.h"
 #include "shell/winform.h"
+#include "stavning/stavekontrol.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -383,6 +384,9 @@ bool Tmainform::erProgramGenvej(const QKeyEvent *event) const
 void Tmainform::visEditMenu(const QPoint &globalPos)
 {
     QMenu menu(this);
+    // Above the usual entries: the suggestions for an underlined word under the mouse.
+    if (TEditor *edit = aktivEditor(); edit && m_stavekontrol)
+        menu.addActions(m_stavekontrol->menupunkter(edit, edit->posVedPunkt(globalPos), &menu));
     menu.addActions({EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditSelectAll, EditDelete});
     menu.addSeparator();
     menu.addAction(pasteFromInfo);

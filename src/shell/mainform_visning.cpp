@@ -4,10 +4,13 @@
 #include "shell/mainform.h"
 
 #include "analysis/kontrolfund.h"
+#include "codewriting/emmetudvider.h"
 #include "codewriting/fuldfoerer.h"
+#include "codewriting/omdoebpar.h"
 #include "codewriting/partnertag.h"
 #include "codewriting/taginfo.h"
 #include "shell/editfontform.h"
+#include "stavning/stavekontrol.h"
 #include "shell/winform.h"
 #include "visning/visningsrude.h"
 
@@ -41,6 +44,9 @@ void Tmainform::startVisning()
     m_fuldfoerer = new TFuldfoerer(this, programdir, this);
     m_fuldfoerer->setAktiv(editfontform()->fuldfoerelse);
     m_partnerTag = new TPartnerTag(taginf->Nosluttagliste(), this);
+    m_omdoebPar = new TOmdoebPar(taginf->Nosluttagliste(), this);
+    m_emmet = new TEmmet(taginf->Nosluttagliste(), this);
+    m_stavekontrol = new TStavekontrol(taginf->Nosluttagliste(), this);
 
     AmatchTag = lavAction("AmatchTag", QStringLiteral("Gå til modsvarende kode"),
                           QStringLiteral("Gå mellem start- og slutkoden ved markøren: Ctrl+Alt+M"),
@@ -61,6 +67,8 @@ void Tmainform::startVisning()
         vis->addAction(Aforhaandsvisning);
     if (toolbar)
         toolbar->addAction(Aforhaandsvisning);
+    const Teditfontform *f = editfontform();
+    setSkrivehjaelp(f->emmet, f->omdoebPar, f->stavning);
 }
 
 void Tmainform::visningTilknyt(TEditor *edit)
@@ -84,6 +92,9 @@ void Tmainform::visningTilknyt(TEditor *edit)
     edit->setProperty(kTilknyttet, true);
     m_fuldfoerer->tilknyt(edit);
     m_partnerTag->tilknyt(edit);
+    m_omdoebPar->tilknyt(edit);
+    m_emmet->tilknyt(edit);
+    m_stavekontrol->tilknyt(edit);
 }
 
 void Tmainform::AforhaandsvisningExecute(bool on)
@@ -138,6 +149,13 @@ void Tmainform::tilpasVinduer()
 void Tmainform::setFuldfoerelse(bool on)
 {
     m_fuldfoerer->setAktiv(on);
+}
+
+void Tmainform::setSkrivehjaelp(bool emmet, bool omdoebPar, bool stavning)
+{
+    m_emmet->setAktiv(emmet);
+    m_stavekontrol->setAktiv(stavning);
+    m_omdoebPar->setAktiv(omdoebPar);
 }
 
 void Tmainform::AmatchTagExecute()
