@@ -16,11 +16,25 @@ bool findes(const QString &sti)
     return QFileInfo::exists(sti + QStringLiteral(".aff")) && QFileInfo::exists(sti + QStringLiteral(".dic"));
 }
 
+// A word list starts with its number of words. Hunspell takes any file and then knows no word
+// at all, which would underline every word of the page.
+bool harOrd(const QString &dic)
+{
+    QFile f(dic);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray foerste = f.readLine(256).trimmed();
+    qsizetype cifre = 0;
+    while (cifre < foerste.size() && foerste[cifre] >= '0' && foerste[cifre] <= '9')
+        ++cifre;
+    return cifre > 0 && foerste.left(cifre).toLongLong() > 0;
+}
+
 } // namespace
 
 TOrdbog::TOrdbog(const QString &path)
 {
-    if (!findes(path))
+    if (!findes(path) || !harOrd(path + QStringLiteral(".dic")))
         return;
     const QByteArray aff = QFile::encodeName(path + QStringLiteral(".aff"));
     const QByteArray dic = QFile::encodeName(path + QStringLiteral(".dic"));
