@@ -4,6 +4,8 @@
 #include "analysis/tagscanner.h"
 #include "editor/editor.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 bool navnetegn(char c)
@@ -52,6 +54,18 @@ void TOmdoebPar::tilknyt(TEditor *edit)
         if (edit == m_edit)
             slut();
     });
+    // The word ends at a key that writes no name: an undo key (the control's own too), a
+    // move, Return. The word's undo step closes before the key acts.
+    connect(edit, &TEditor::tastTrykket, this, [this, edit](const QKeyEvent *e) {
+        if (edit != m_edit || !m_gruppe)
+            return;
+        const QString t = e->text();
+        const bool navnetast = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete
+            || (t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                && t[0].isPrint());
+        if (!navnetast)
+            slut();
+    });
     connect(edit, &QObject::destroyed, this, [this] { m_gruppe = false; });
 }
 
@@ -70,9 +84,17 @@ void TOmdoebPar::slut()
 // ends the renaming.
 void TOmdoebPar::redigering(TEditor *edit, qsizetype pos, qsizetype slettet, qsizetype indsat, bool fortryd)
 {
-    if (m_skriver || !m_edit || edit != m_edit)
+    if (m_skriver)
         return;
-    const bool iNavn = !fortryd && pos >= m_a && pos + slettet <= m_a + m_aLen;
+    if (fortryd)
+        return slut();
+    // Keys may come faster than the caret's moves are heard: an edit in a tag's name starts
+    // the renaming itself.
+    if (!m_edit && m_aktiv)
+        begynd(edit, pos);
+    if (!m_edit || edit != m_edit)
+        return;
+    const bool iNavn = pos >= m_a && pos + slettet <= m_a + m_aLen;
     if (!iNavn) {
         slut();
         return;
@@ -102,15 +124,15 @@ void TOmdoebPar::efterHaendelse()
     if (m_edit == edit && !edit->hasSelection() && caret >= m_a && caret <= m_a + m_aLen)
         return;
     slut();
-    begynd(edit);
+    if (!edit->hasSelection())
+        begynd(edit, caret);
 }
 
-void TOmdoebPar::begynd(TEditor *edit)
+void TOmdoebPar::begynd(TEditor *edit, qsizetype caret)
 {
-    if (edit->sprog() != u"HTML" || edit->hasSelection())
+    if (edit->sprog() != u"HTML")
         return;
-    // Only a caret in a tag's name: back over name characters to "<" or "</".
-    const qsizetype caret = edit->bytePos(edit->caretPos());
+    // Only a place in a tag's name: back over name characters to "<" or "</".
     const qsizetype fra = std::max<qsizetype>(0, caret - kMaksNavn - 2);
     const QByteArrayView foer = edit->utf8Range(fra, caret);
     qsizetype i = foer.size();
@@ -120,7 +142,7 @@ void TOmdoebPar::begynd(TEditor *edit)
         return;
     if (foer[i - 1] == '/' && (i < 2 || foer[i - 2] != '<'))
         return;
-    const std::optional<TagPar> par = matchendeTag(ScanText(edit), edit->caretPos(), m_nosluttag);
+    const std::optional<TagPar> par = matchendeTag(ScanText(edit), edit->charPos(caret), m_nosluttag);
     if (!par || par->partnerStart < 0)
         return;
     // The name after "<" or "</" of a tag starting at a character position.

@@ -25,7 +25,8 @@ public:
 private:
     void efterHaendelse();   // once control returns: the copy, then the caret's new place
     void redigering(TEditor *edit, qsizetype pos, qsizetype slettet, qsizetype indsat, bool fortrydelse);
-    void begynd(TEditor *edit);
+    // Starts renaming when bytePos lies in the name of a tag with a partner of that name.
+    void begynd(TEditor *edit, qsizetype bytePos);
     void slut();
     void spejl();
 

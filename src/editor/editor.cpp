@@ -852,6 +852,8 @@ bool TEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         break;
     case QEvent::KeyPress:
+        if (watched == m_sci)
+            emit tastTrykket(static_cast<QKeyEvent *>(event));
         if (m_tastHandler && watched == m_sci && !listeVises() && m_tastHandler(static_cast<QKeyEvent *>(event)))
             return true;
         break;

@@ -188,6 +188,8 @@ signals:
     void redigering(qsizetype bytePos, qsizetype slettet, qsizetype indsat, bool fortrydelse);
     // undo() or redo() is about to run.
     void fortrydes();
+    // A key pressed in the text, before the control or any handler acts on it.
+    void tastTrykket(const QKeyEvent *event);
     void tastSluppet();
     // A character typed by the user (not one written by the program).
     void tegnSkrevet(QChar c);

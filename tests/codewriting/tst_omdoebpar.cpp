@@ -5,6 +5,8 @@
 #include "codewriting/omdoebpar.h"
 #include "codewriting/taglist.h"
 #include "editor/editor.h"
+#include "shell/mainform.h"
+#include "shell/winform.h"
 #include "testsupport/testenv.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -34,7 +36,9 @@ private slots:
     void omdoeb_data();
     void omdoeb();
     void etFortrydTrinPrOrd();
+    void hurtigeTaster();
     void slaaetFra();
+    void iHovedvinduet();
 
 private:
     TagList m_nosluttag;
@@ -116,6 +120,28 @@ void TestOmdoebPar::etFortrydTrinPrOrd()
     QCOMPARE(edit.text(), QStringLiteral("<nav>\n<p>x</p>\n</nav>\n"));
 }
 
+// Keys that come before the caret's move is heard (a fast typist, a key held down) rename
+// all the same, in one undo step.
+void TestOmdoebPar::hurtigeTaster()
+{
+    TOmdoebPar par(m_nosluttag);
+    TEditor edit;
+    edit.setSprog(QStringLiteral(".html"));
+    par.tilknyt(&edit);
+    edit.setText(QStringLiteral("<div class=\"a\">\n<p>x</p>\n</div>\n"));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    auto *sci = edit.findChild<QsciScintilla *>(QStringLiteral("scintilla"));
+    edit.setCaretPos(4);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(sci, Qt::Key_Backspace);
+    QTest::keyClicks(sci, QStringLiteral("section"));
+    QCoreApplication::processEvents();
+    QCOMPARE(edit.text(), QStringLiteral("<section class=\"a\">\n<p>x</p>\n</section>\n"));
+    edit.undo();
+    QCOMPARE(edit.text(), QStringLiteral("<div class=\"a\">\n<p>x</p>\n</div>\n"));
+}
+
 void TestOmdoebPar::slaaetFra()
 {
     TOmdoebPar par(m_nosluttag);
@@ -130,6 +156,43 @@ void TestOmdoebPar::slaaetFra()
     QCoreApplication::processEvents();
     skriv(edit, QStringLiteral("v"));
     QCOMPARE(edit.text(), QStringLiteral("<divv>x</div>"));
+}
+
+// In the main window, with completion, the partner marks and the program's Ctrl+Z.
+void TestOmdoebPar::iHovedvinduet()
+{
+    TestProgramFolder folder(true);
+    QTemporaryDir dir;
+    const QString fil = dir.filePath(QStringLiteral("side.html"));
+    {
+        QFile f(fil);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<!DOCTYPE html>\n<html lang=\"da\">\n<body>\n<div class=\"a\">\n<p>Hej</p>\n</div>\n</body>\n</html>\n");
+    }
+    Tmainform m;
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    Twinform *w = m.openwin(fil, QString());
+    QVERIFY(w);
+    TEditor *edit = w->Edit;
+    const QString foer = edit->text();
+    auto *sci = edit->findChild<QsciScintilla *>(QStringLiteral("scintilla"));
+    edit->setFocus();
+    edit->setCaretPos(foer.indexOf(QStringLiteral("<div")) + 4);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(sci, Qt::Key_Backspace);
+    for (const QChar c : QStringLiteral("section")) {
+        QTest::keyClicks(sci, QString(c));
+        QTest::qWait(5);
+    }
+    QTest::keyClick(sci, Qt::Key_Escape);
+    QTest::qWait(20);
+    QString efter = foer;
+    efter.replace(QStringLiteral("<div"), QStringLiteral("<section")).replace(QStringLiteral("</div"), QStringLiteral("</section"));
+    QCOMPARE(edit->text(), efter);
+    // Ctrl+Z as the user presses it, whichever takes it: the word and its copy go at once.
+    QTest::keyClick(sci, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), foer);
 }
 
 QTEST_MAIN(TestOmdoebPar)

@@ -33,12 +33,13 @@ QString understregede(const TEditor &edit)
     return ord.join(u", ");
 }
 
+// Words as understregede writes them.
 QString liste(const QStringList &ord)
 {
     return ord.join(u", ");
 }
 
-// Lines 0.. of a page whose text holds an underlined word, and whether the line holds one.
+// The line of each underlined word.
 QList<int> linjerMedFejl(const TEditor &edit)
 {
     QList<int> linjer;
@@ -64,6 +65,37 @@ QAction *punkt(const QList<QAction *> &punkter, const QString &navn)
     return nullptr;
 }
 
+// A shown edit control of a fixed size holding text.
+void vis(TEditor &edit, const QString &text, const QString &ext = QStringLiteral(".html"))
+{
+    edit.resize(700, 600);
+    edit.setSprog(ext);
+    edit.setText(text);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+}
+
+// A document with a spelling check of its own: a new one is a new start of the program (it
+// reads the personal word list again).
+struct Dokument {
+    TEditor edit;
+    TStavekontrol stav;
+
+    Dokument(const TagList &nosluttag, const QString &text, const QString &ext = QStringLiteral(".html"))
+        : stav(nosluttag)
+    {
+        vis(edit, text, ext);
+        stav.tilknyt(&edit);
+    }
+    // Checks every line now; the underlined words.
+    QString kontroller()
+    {
+        stav.kontrollerLinjer(&edit, 0, edit.lineCount() - 1);
+        return understregede(edit);
+    }
+    QList<QAction *> menu(qsizetype pos, QObject *parent) { return stav.menupunkter(&edit, pos, parent); }
+};
+
 } // namespace
 
 class TestStavning : public QObject {
@@ -86,9 +118,6 @@ private slots:
     void ordetVedMarkoeren();
 
 private:
-    // A shown control of a fixed size holding text, with a spelling check attached.
-    void vis(TEditor &edit, const QString &text, const QString &ext = QStringLiteral(".html"));
-
     TagList m_nosluttag;
 };
 
@@ -101,15 +130,6 @@ void TestStavning::init()
 {
     if (!harDansk())
         QSKIP("Den danske ordbog (hunspell-da) mangler; tools/install-deps.sh installerer den.");
-}
-
-void TestStavning::vis(TEditor &edit, const QString &text, const QString &ext)
-{
-    edit.resize(700, 600);
-    edit.setSprog(ext);
-    edit.setText(text);
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
 }
 
 void TestStavning::tekstensOrd_data()
@@ -158,12 +178,8 @@ void TestStavning::tekstensOrd()
     QFETCH(QString, text);
     QFETCH(QStringList, fejl);
     TestProgramFolder folder;
-    TEditor edit;
-    vis(edit, text, ext);
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerLinjer(&edit, 0, edit.lineCount() - 1);
-    QCOMPARE(understregede(edit), liste(fejl));
+    Dokument d(m_nosluttag, text, ext);
+    QCOMPARE(d.kontroller(), liste(fejl));
 }
 
 void TestStavning::fixtureSide()
@@ -171,12 +187,9 @@ void TestStavning::fixtureSide()
     TestProgramFolder folder;
     QFile f(fixturePath("stavning/forening.html"));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    TEditor edit;
-    vis(edit, QString::fromUtf8(f.readAll()));
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
+    Dokument d(m_nosluttag, QString::fromUtf8(f.readAll()));
     // The page is checked once the view has come to rest after the load.
-    QTRY_COMPARE(understregede(edit), liste((QStringList{"forsde", "tuur", "solnedgangg", "smukk", "infomation", "Teskt"})));
+    QTRY_COMPARE(understregede(d.edit), liste({"forsde", "tuur", "solnedgangg", "smukk", "infomation", "Teskt"}));
 }
 
 void TestStavning::sidensSprog_data()
@@ -186,14 +199,13 @@ void TestStavning::sidensSprog_data()
 
     const QString tekst = QStringLiteral(">\n<p>Welcome to our website. This sentence has a mispelled word.</p>\n<p>fejll</p>");
     const QStringList engelsk{"mispelled", "fejll"};
-    const QStringList dansk = kDanskeFejl;
     QTest::newRow("en") << "<html lang=\"en\"" + tekst << engelsk;
     QTest::newRow("en-GB") << "<HTML LANG='en-GB'" + tekst << engelsk;
     QTest::newRow("en-US, after a doctype") << "<!DOCTYPE html>\n<html class=\"x\" lang=en-US" + tekst << engelsk;
-    QTest::newRow("da") << "<html lang=\"da\"" + tekst << dansk;
-    QTest::newRow("no lang: Danish") << "<html" + tekst << dansk;
-    QTest::newRow("no dictionary: Danish") << "<html lang=\"xx-YY\"" + tekst << dansk;
-    QTest::newRow("a path is no language") << "<html lang=\"../../en\"" + tekst << dansk;
+    QTest::newRow("da") << "<html lang=\"da\"" + tekst << kDanskeFejl;
+    QTest::newRow("no lang: Danish") << "<html" + tekst << kDanskeFejl;
+    QTest::newRow("no dictionary: Danish") << "<html lang=\"xx-YY\"" + tekst << kDanskeFejl;
+    QTest::newRow("a path is no language") << "<html lang=\"../../en\"" + tekst << kDanskeFejl;
 }
 
 void TestStavning::sidensSprog()
@@ -203,19 +215,11 @@ void TestStavning::sidensSprog()
     if (stavning::ordbogTil(QStringLiteral("en"), stavning::systemetsOrdbogsmapper()).endsWith(u"da_DK"))
         QSKIP("Den engelske ordbog (hunspell-en-us) mangler.");
     TestProgramFolder folder;
-    TEditor edit;
-    vis(edit, html);
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerLinjer(&edit, 0, edit.lineCount() - 1);
-    QCOMPARE(understregede(edit), liste(fejl));
-
+    Dokument d(m_nosluttag, html);
+    QCOMPARE(d.kontroller(), liste(fejl));
     // A change of language takes the marks made with the other dictionary away.
-    if (!html.contains(u"lang=\"da\"")) {
-        edit.replaceRange(0, 0, QStringLiteral("<html lang=\"da\">"));
-        stav.kontrollerLinjer(&edit, 0, edit.lineCount() - 1);
-        QCOMPARE(understregede(edit), liste(kDanskeFejl));
-    }
+    d.edit.replaceRange(0, 0, QStringLiteral("<html lang=\"da\">"));
+    QCOMPARE(d.kontroller(), liste(kDanskeFejl));
 }
 
 void TestStavning::personligOrdlisteEfterGenstart()
@@ -223,32 +227,23 @@ void TestStavning::personligOrdlisteEfterGenstart()
     TestProgramFolder folder;
     const QString side = QStringLiteral("<html lang=\"da\">\n<p>Tavlevirkke og æblegrød og ølbrikk</p>");
     {
-        TEditor edit;
-        vis(edit, side);
-        TStavekontrol stav(m_nosluttag);
-        stav.tilknyt(&edit);
-        stav.kontrollerSynlige(&edit);
-        QCOMPARE(understregede(edit), liste((QStringList{"Tavlevirkke", "ølbrikk"})));
+        Dokument d(m_nosluttag, side);
+        QCOMPARE(d.kontroller(), liste({"Tavlevirkke", "ølbrikk"}));
         // "Tilføj til ordbog" on the word under the mouse.
-        const QList<QAction *> punkter = stav.menupunkter(&edit, side.indexOf(u"virkke"), this);
-        QAction *tilfoej = punkt(punkter, QStringLiteral("stavTilfoej"));
-        QVERIFY(tilfoej);
-        tilfoej->trigger();
-        QVERIFY(stav.tilfoejOrd(QStringLiteral("ølbrikk")).ok);
-        QCOMPARE(understregede(edit), liste(QStringList{}));
+        const QList<QAction *> punkter = d.menu(side.indexOf(u"virkke"), this);
+        QVERIFY(punkt(punkter, QStringLiteral("stavTilfoej")));
+        punkt(punkter, QStringLiteral("stavTilfoej"))->trigger();
         qDeleteAll(punkter);
+        QVERIFY(d.stav.tilfoejOrd(QStringLiteral("ølbrikk")).ok);
+        QCOMPARE(understregede(d.edit), QString());
     }
     QStringList linjer;
     QVERIFY(core::readLines(folder.path("Egenskaber/ordbog.txt"), linjer).ok);
     QCOMPARE(linjer, (QStringList{"Tavlevirkke", "ølbrikk"}));
 
     // A new start reads the list.
-    TEditor edit;
-    vis(edit, side + QStringLiteral(" Tavlevirkke fejll"));
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste(QStringList{"fejll"}));
+    Dokument d(m_nosluttag, side + QStringLiteral(" Tavlevirkke fejll"));
+    QCOMPARE(d.kontroller(), QStringLiteral("fejll"));
 }
 
 void TestStavning::ordlisteDerIkkeKanSkrives()
@@ -256,24 +251,20 @@ void TestStavning::ordlisteDerIkkeKanSkrives()
     TestProgramFolder folder;
     // A folder where the list should be: no file can be written there.
     QVERIFY(QDir().mkpath(folder.path("Egenskaber/ordbog.txt")));
-    TEditor edit;
-    vis(edit, QStringLiteral("<html lang=\"da\">\n<p>en fejll</p>"));
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
+    Dokument d(m_nosluttag, QStringLiteral("<html lang=\"da\">\n<p>en fejll</p>"));
+    QCOMPARE(d.kontroller(), QStringLiteral("fejll"));
     QStringList sagt;
     platform::setInfoBoxHandler([&](const QString &t) { sagt << t; });
-    const QList<QAction *> punkter = stav.menupunkter(&edit, edit.text().indexOf(u"fejll") + 1, this);
+    const QList<QAction *> punkter = d.menu(d.edit.text().indexOf(u"fejll") + 1, this);
     QVERIFY(punkt(punkter, QStringLiteral("stavTilfoej")));
     punkt(punkter, QStringLiteral("stavTilfoej"))->trigger();
     platform::setInfoBoxHandler({});
     qDeleteAll(punkter);
     QCOMPARE(sagt.size(), 1);
     QVERIFY2(sagt[0].startsWith(u"Ordet fejll kunne ikke føjes til ordbogen."), qPrintable(sagt[0]));
-    // Nothing changed: the word is still wrong, now and after a restart.
-    QCOMPARE(understregede(edit), liste(QStringList{"fejll"}));
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste(QStringList{"fejll"}));
+    // Nothing changed: the word is still wrong.
+    QCOMPARE(understregede(d.edit), QStringLiteral("fejll"));
+    QCOMPARE(d.kontroller(), QStringLiteral("fejll"));
     QVERIFY(QFileInfo(folder.path("Egenskaber/ordbog.txt")).isDir());
 }
 
@@ -282,56 +273,46 @@ void TestStavning::ignorerGaelderKoerslen()
     TestProgramFolder folder;
     const QString side = QStringLiteral("<html lang=\"da\">\n<p>fejll og fejlb</p>\n<p>fejll igen</p>");
     {
-        TEditor edit, andet;
-        vis(edit, side);
+        Dokument d(m_nosluttag, side);
+        TEditor andet;
         vis(andet, side);
-        TStavekontrol stav(m_nosluttag);
-        stav.tilknyt(&edit);
-        stav.tilknyt(&andet);
-        stav.kontrollerSynlige(&edit);
-        stav.kontrollerSynlige(&andet);
-        QCOMPARE(understregede(edit), liste((QStringList{"fejll", "fejlb", "fejll"})));
-        const QList<QAction *> punkter = stav.menupunkter(&edit, side.indexOf(u"fejll"), this);
+        d.stav.tilknyt(&andet);
+        QCOMPARE(d.kontroller(), liste({"fejll", "fejlb", "fejll"}));
+        d.stav.kontrollerSynlige(&andet);
+        const QList<QAction *> punkter = d.menu(side.indexOf(u"fejll"), this);
         QVERIFY(punkt(punkter, QStringLiteral("stavIgnorer")));
         punkt(punkter, QStringLiteral("stavIgnorer"))->trigger();
         qDeleteAll(punkter);
         // Everywhere, in every document, and still after a new check.
-        QCOMPARE(understregede(edit), liste(QStringList{"fejlb"}));
-        QCOMPARE(understregede(andet), liste(QStringList{"fejlb"}));
-        stav.kontrollerSynlige(&edit);
-        QCOMPARE(understregede(edit), liste(QStringList{"fejlb"}));
+        QCOMPARE(understregede(d.edit), QStringLiteral("fejlb"));
+        QCOMPARE(understregede(andet), QStringLiteral("fejlb"));
+        QCOMPARE(d.kontroller(), QStringLiteral("fejlb"));
     }
+    // Not written down: a new start underlines it again.
     QVERIFY(!QFileInfo::exists(folder.path("Egenskaber/ordbog.txt")));
-    TEditor edit;
-    vis(edit, side);
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste((QStringList{"fejll", "fejlb", "fejll"})));
+    Dokument d(m_nosluttag, side);
+    QCOMPARE(d.kontroller(), liste({"fejll", "fejlb", "fejll"}));
 }
 
 void TestStavning::forslagErstatterOrdet()
 {
     TestProgramFolder folder;
     const QString side = QStringLiteral("<html lang=\"da\">\n<p>Velkommen til vores hjemmesidee.</p>");
-    TEditor edit;
-    vis(edit, side);
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
+    Dokument d(m_nosluttag, side);
+    QCOMPARE(d.kontroller(), QStringLiteral("hjemmesidee"));
     const qsizetype pos = side.indexOf(u"hjemmesidee");
     // At the word's last character and at its end (a click on the right half of it).
     for (const qsizetype at : {pos + 10, pos + 11}) {
-        const std::optional<TStavekontrol::Forslag> f = stav.forslag(&edit, at);
+        const std::optional<TStavekontrol::Forslag> f = d.stav.forslag(&d.edit, at);
         QVERIFY(f);
         QCOMPARE(f->ord, QStringLiteral("hjemmesidee"));
         QVERIFY(f->forslag.size() <= 5);
         QVERIFY2(f->forslag.contains(u"hjemmeside"), qPrintable(f->forslag.join(u' ')));
     }
-    QVERIFY(!stav.forslag(&edit, side.indexOf(u"vores")));
-    QVERIFY(stav.menupunkter(&edit, side.indexOf(u"vores"), this).isEmpty());
+    QVERIFY(!d.stav.forslag(&d.edit, side.indexOf(u"vores")));
+    QVERIFY(d.menu(side.indexOf(u"vores"), this).isEmpty());
 
-    const QList<QAction *> punkter = stav.menupunkter(&edit, pos, this);
+    const QList<QAction *> punkter = d.menu(pos, this);
     QAction *valgt = nullptr;
     for (QAction *a : punkter)
         if (a->objectName() == u"stavForslag" && a->text() == u"hjemmeside")
@@ -339,56 +320,49 @@ void TestStavning::forslagErstatterOrdet()
     QVERIFY(valgt);
     valgt->trigger();
     qDeleteAll(punkter);
-    QCOMPARE(edit.text(), QStringLiteral("<html lang=\"da\">\n<p>Velkommen til vores hjemmeside.</p>"));
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste(QStringList{}));
-    edit.undo();
-    QCOMPARE(edit.text(), side);
+    QCOMPARE(d.edit.text(), QStringLiteral("<html lang=\"da\">\n<p>Velkommen til vores hjemmeside.</p>"));
+    QCOMPARE(d.kontroller(), QString());
+    // One undo step.
+    d.edit.undo();
+    QCOMPARE(d.edit.text(), side);
 }
 
 void TestStavning::slaaetFra()
 {
     TestProgramFolder folder;
-    TEditor edit;
-    vis(edit, QStringLiteral("<html lang=\"da\">\n<p>fejll og fejlb</p>"));
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), QStringLiteral("fejll, fejlb"));
-    stav.setAktiv(false);
-    QCOMPARE(understregede(edit), liste(QStringList{}));
-    stav.kontrollerSynlige(&edit);
-    edit.setCaretPos(edit.length());
-    QTest::keyClicks(taster(edit), " fejlc fejld ");
+    Dokument d(m_nosluttag, QStringLiteral("<html lang=\"da\">\n<p>fejll og fejlb</p>"));
+    QCOMPARE(d.kontroller(), QStringLiteral("fejll, fejlb"));
+    d.stav.setAktiv(false);
+    QCOMPARE(understregede(d.edit), QString());
+    QCOMPARE(d.kontroller(), QString());
+    d.edit.setCaretPos(d.edit.length());
+    QTest::keyClicks(taster(d.edit), " fejlc fejld ");
     QTest::qWait(TStavekontrol::kEfterTast * 2);
-    QCOMPARE(understregede(edit), liste(QStringList{}));
-    QVERIFY(stav.menupunkter(&edit, 20, this).isEmpty());
+    QCOMPARE(understregede(d.edit), QString());
+    QVERIFY(d.menu(20, this).isEmpty());
     // On again: the view is checked once it has come to rest.
-    stav.setAktiv(true);
-    QTRY_COMPARE(understregede(edit), liste((QStringList{"fejll", "fejlb", "fejlc", "fejld"})));
+    d.stav.setAktiv(true);
+    QTRY_COMPARE(understregede(d.edit), liste({"fejll", "fejlb", "fejlc", "fejld"}));
 }
 
 void TestStavning::ingenOrdbog()
 {
     TestProgramFolder folder;
-    TEditor edit;
-    vis(edit, QStringLiteral("<html lang=\"da\">\n<p>fejll</p>"));
-    TStavekontrol stav(m_nosluttag);
-    stav.setOrdbogsmapper({folder.programDir()});
-    stav.tilknyt(&edit);
-    stav.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste(QStringList{}));
-    QCOMPARE(stav.ordbogsfejl(), QStringLiteral("Stavekontrollen har ingen dansk ordbog (pakken hunspell-da)."));
-    QVERIFY(!stav.forslag(&edit, 20));
-
-    // A dictionary that cannot be read is said so too, and checks nothing.
+    const QString side = QStringLiteral("<html lang=\"da\">\n<p>fejll</p>");
+    {
+        Dokument d(m_nosluttag, side);
+        d.stav.setOrdbogsmapper({folder.programDir()});
+        QCOMPARE(d.kontroller(), QString());
+        QCOMPARE(d.stav.ordbogsfejl(), QStringLiteral("Stavekontrollen har ingen dansk ordbog (pakken hunspell-da)."));
+        QVERIFY(!d.stav.forslag(&d.edit, 20));
+    }
+    // A word list without words is no dictionary either (it would underline every word).
     folder.writeFile("da_DK.aff", "SET UTF-8\n");
     folder.writeFile("da_DK.dic", "");
-    TStavekontrol stav2(m_nosluttag);
-    stav2.setOrdbogsmapper({folder.programDir()});
-    stav2.tilknyt(&edit);
-    stav2.kontrollerSynlige(&edit);
-    QCOMPARE(understregede(edit), liste(QStringList{}));
+    Dokument d(m_nosluttag, side);
+    d.stav.setOrdbogsmapper({folder.programDir()});
+    QCOMPARE(d.kontroller(), QString());
+    QVERIFY(d.stav.ordbogsfejl().startsWith(u"Ordbogen "));
 }
 
 void TestStavning::kunSynligeLinjer()
@@ -399,10 +373,8 @@ void TestStavning::kunSynligeLinjer()
     for (int i = 0; i < linjer; ++i)
         side += QStringLiteral("<p class=\"k\">Linje med en fejll og <b>mere</b> tekst</p>\n");
     side += QStringLiteral("</body>\n</html>\n");
-    TEditor edit;
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    vis(edit, side);
+    Dokument d(m_nosluttag, side);
+    TEditor &edit = d.edit;
     // After the load: the lines in view, and nothing far below.
     QTRY_VERIFY(!linjerMedFejl(edit).isEmpty());
     QTest::qWait(TStavekontrol::kEfterTast * 2);
@@ -430,24 +402,21 @@ void TestStavning::kunSynligeLinjer()
 void TestStavning::ordetVedMarkoeren()
 {
     TestProgramFolder folder;
-    TEditor edit;
-    vis(edit, QStringLiteral("<html lang=\"da\">\n<p>Her skrives </p>"));
-    TStavekontrol stav(m_nosluttag);
-    stav.tilknyt(&edit);
-    QTRY_COMPARE(understregede(edit), liste(QStringList{}));
-    edit.setCaretPos(edit.text().indexOf(u"</p>"));
-    QTest::keyClicks(taster(edit), "enn fejll");
+    Dokument d(m_nosluttag, QStringLiteral("<html lang=\"da\">\n<p>Her skrives </p>"));
+    QTRY_COMPARE(understregede(d.edit), QString());
+    d.edit.setCaretPos(d.edit.text().indexOf(u"</p>"));
+    QTest::keyClicks(taster(d.edit), "enn fejll");
     // Typing stopped: the finished word is underlined, the one at the caret waits.
-    QTRY_COMPARE(understregede(edit), liste(QStringList{"enn"}));
+    QTRY_COMPARE(understregede(d.edit), QStringLiteral("enn"));
     QTest::qWait(TStavekontrol::kEfterTast * 2);
-    QCOMPARE(understregede(edit), liste(QStringList{"enn"}));
-    // Back into it and on: still being written.
-    QTest::keyClick(taster(edit), Qt::Key_Left);
+    QCOMPARE(understregede(d.edit), QStringLiteral("enn"));
+    // Back into it: still being written.
+    QTest::keyClick(taster(d.edit), Qt::Key_Left);
     QTest::qWait(TStavekontrol::kEfterTast * 2);
-    QCOMPARE(understregede(edit), liste(QStringList{"enn"}));
+    QCOMPARE(understregede(d.edit), QStringLiteral("enn"));
     // The caret leaves it.
-    QTest::keyClick(taster(edit), Qt::Key_Home);
-    QTRY_COMPARE(understregede(edit), liste((QStringList{"enn", "fejll"})));
+    QTest::keyClick(taster(d.edit), Qt::Key_Home);
+    QTRY_COMPARE(understregede(d.edit), liste({"enn", "fejll"}));
 }
 
 QTEST_MAIN(TestStavning)
