@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFont>
 #include <QTimer>
 
 #include <algorithm>
@@ -358,6 +359,9 @@ QList<QAction *> TStavekontrol::menupunkter(TEditor *edit, qsizetype pos, QObjec
     for (const QString &s : f->forslag) {
         auto *a = new QAction(s, parent);
         a->setObjectName(QStringLiteral("stavForslag"));
+        QFont fed = a->font();
+        fed.setBold(true);
+        a->setFont(fed);
         connect(a, &QAction::triggered, this, [e, f, s] {
             // The word is replaced only where it still stands.
             if (e && e->textRange(f->fra, f->til) == f->ord)

@@ -3,6 +3,7 @@
 #include "analysis/taglaeser.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace stavning {
 
