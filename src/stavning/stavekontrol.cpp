@@ -43,7 +43,7 @@ Art artAf(const TEditor *edit)
 // What the spelling knows of one edit control; lives as long as the control.
 class TStavekontrol::Tilstand : public QObject {
 public:
-    Tilstand(TEditor *e) : QObject(e), edit(e)
+    explicit Tilstand(TEditor *e) : QObject(e), edit(e)
     {
         synlig.setSingleShot(true);
         synlig.setInterval(kEfterVisning);
@@ -296,6 +296,12 @@ void TStavekontrol::kontrollerLinjer(TEditor *edit, int first, int last)
                 edit->marker(kStavefejl, o.fra, o.til);
         }
     }
+    // No word at the caret on a line checked: the word typed last is finished.
+    if (venter && !st->skriveord) {
+        const int l = edit->lineOf(caret);
+        if (l >= first && l <= last)
+            st->skriver = false;
+    }
 }
 
 std::optional<TStavekontrol::Forslag> TStavekontrol::forslag(TEditor *edit, qsizetype pos)
@@ -346,6 +352,8 @@ void TStavekontrol::fjernOrd(const QString &ord)
         for (const TEditor::Omraade &m : t->edit->markeringer(kStavefejl))
             if (t->edit->textRange(m.fra, m.til) == ord)
                 t->edit->fjernMarkeringer(kStavefejl, m.fra, m.til);
+        // The word's other forms the dictionary now takes ("Ord" for "ord"), where they are seen.
+        kontrollerSynlige(t->edit);
     }
 }
 

@@ -417,6 +417,14 @@ void TestStavning::ordetVedMarkoeren()
     // The caret leaves it.
     QTest::keyClick(taster(d.edit), Qt::Key_Home);
     QTRY_COMPARE(understregede(d.edit), liste({"enn", "fejll"}));
+    // A word finished with a blank leaves nothing waiting: a word the caret is put into later
+    // is no word being typed.
+    QTest::keyClick(taster(d.edit), Qt::Key_End);
+    QTest::keyClicks(taster(d.edit), " ok ");
+    QTest::qWait(TStavekontrol::kEfterTast * 2);
+    d.edit.setCaretPos(d.edit.text().indexOf(u"enn") + 1);
+    d.stav.kontrollerSynlige(&d.edit);
+    QCOMPARE(understregede(d.edit), liste({"enn", "fejll"}));
 }
 
 QTEST_MAIN(TestStavning)
