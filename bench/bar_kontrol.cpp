@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit control alone, as a peer for opening a page: a QsciScintilla with its HTML
 // colouring, the file read as UTF-8 and handed over whole. Nothing of the program around it.
 //   bench_bar_kontrol FILE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the caret analysis, the structure reader and typing in automatic mode on a
 // generated 20 MB page, and of the structure reader over the corpus of real pages.
 

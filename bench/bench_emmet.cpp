@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emmet abbreviations: the first expansion of a run (the module and the script engine loaded,
 // emmet.cjs run), the engine made anew, warm expansions of a handful of abbreviations, and
 // Tab at the end of the generated 20 MB page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File manager speed: listing a folder of 100 000 files up to the first screen of the
 // browser's list, counting a tree of 100 000 entries, and copying 10 000 small files
 // against `cp -r` of the same tree in the same run.

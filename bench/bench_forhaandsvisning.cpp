@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview on a 200 kB page made of a corpus page (its style sheets beside it):
 // the time from an edit to the new version loaded (the wait after the last key included),
 // and the main thread's share of one refresh (the engine works on its own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference library: HelpInfo on a loaded structure of 2 000 entries (engine warm), and
 // the search tab and search window over 2 000 pages of 20 kB, with rg on the same pages.
 //   QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 <build>/bench/bench_information

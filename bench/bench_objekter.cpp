@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VBScript capitalisation on a 1 MB script against the installed VBScript reference: the
 // command as a whole (dictionary, reading every line, writing the changed ones as one undo
 // step), once with every line to correct and once with nothing to change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder search over 12 000 real pages (about 23 MB of the shared corpus; the size is told on
 // stderr): whole word, any case, every hit with
 // its line and position, beside ripgrep on the same folder in the same run, asked for the

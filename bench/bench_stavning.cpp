@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling on a 20 MB page made of the corpus's real pages: a key typed at the page's end
 // with spelling switched off and on (on must cost no more than half a millisecond more per
 // key), the check of the edited line once typing stops, and the check of one screen of lines,

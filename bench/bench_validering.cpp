@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two checks on a 200 kB page made of a corpus page: validation with the W3C checker
 // (the first run, which starts the checker, and warm runs after it) and the accessibility
 // check in the preview's engine (the whole command, which shows the present text first,

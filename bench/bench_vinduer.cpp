@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the windows on a 20 MB page: opening it, the status fields while typing, the
 // code panels following the caret, the four checks and the check window's tree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help while writing on the generated 20 MB page: the completion list after a key, and the
 // marks of the matching tag after a caret move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the benchmarks find their input, and how they stop when it is missing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A peer program (rg, cp ...) timed as a whole process: the wall time from its start until
 // it is reaped, and the CPU it used (user + system, of the process and of any children it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where a user feels the speed, measured from outside beside the peers, in one run.
 
 Each row runs Tavlevirke and its peers (FeatherPad, Geany; the bare edit control for the

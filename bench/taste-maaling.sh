@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Typing, measured from outside: the program with a 20 MB page open, K keys typed at the end
 # of the text, and the CPU and time it takes until the program is quiet again, beside the
 # peers (FeatherPad, and Geany when installed) on the same page, in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generated page of the benchmarks: 20 MB of nested sections, tables, lists,
 // attributes, scripts and comments, ending in one long table.

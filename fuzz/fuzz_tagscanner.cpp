@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the caret analysis and the structure reader. Neither may crash,
 // read outside the text or hang; the caret analysis must answer the same from a plain
 // string and from the edit control, and the structure reader must build the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target once over each file of the folders (or files) given, without the
 // fuzzing engine: the regular build compiles the target and the tests replay its seeds, so
 // neither can fall out of step with the code.

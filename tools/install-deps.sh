@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Tavlevirke needs to build, run and test, when any is missing.
 # Quiet and quick when everything is there already.
 set -euo pipefail
@@ -12,7 +13,7 @@ PACKAGES=(
   libcurl4-openssl-dev qtkeychain-qt6-dev
   libssl-dev
   libhunspell-dev hunspell-da hunspell-en-us
-  python3-pyftpdlib python3-openssl openssl openssh-server openssh-client poppler-utils desktop-file-utils ripgrep
+  python3-pyftpdlib python3-openssl openssl openssh-server openssh-client poppler-utils desktop-file-utils appstream groff-base ripgrep
 )
 # The HTML validator in the tests runs on Java; any runtime already installed will do.
 if ! command -v java >/dev/null 2>&1; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TJsPanel, `JsPanel`: the JavaScript button box beside the object structure of a JavaScript
 // document. Four categories of buttons, each button one object structure; a category opens

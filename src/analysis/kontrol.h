@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four checks of a page's structure. Each relabels every node after the root from
 // its tag name plus its finding, and returns the number of findings, or -1 when there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Html kontrol": the structure tree of the checked page, the buttons of the four checks,
 // the progress of a read and the result of the last check. The main window runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The findings of a check, placed in the checked document: each finding's tag is
 // underlined with the finding as its tip, and the marks follow the text's edits.

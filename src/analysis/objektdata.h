@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the object structures beside script documents that need no window: how a
 // data line divides into the entry's fields, and how the pane is searched for a word.

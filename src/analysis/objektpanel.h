@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TObjektPanel, `strukturpanel`: the object structure beside a script document. A tree of a
 // scripting environment's objects with the chosen entry's definition and syntax below it, a

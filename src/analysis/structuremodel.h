@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document structure as an item model for the check window's tree view. A read
 // replaces the whole tree at once; relabelling changes texts in place so the view keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check window's tree view. Qt's tree view lays out expanded nodes recursively and keeps
 // their levels in 16 bits, so a page of tens of thousands of unclosed list items (each item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TagLaeser reads the tags of a page in order, the way a browser tells tags from text:
 // - a tag starts with "<" and a letter ("</" and a letter for an end tag); any other "<"

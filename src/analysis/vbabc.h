@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The capitalisation of VBScript words after the VBScript reference: response.write becomes
 // Response.Write when the reference has entries titled Response and Write.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDokumentVaert: what the code book pages, the writers and the generator windows may ask
 // of the window that hosts the documents. The main window implements it; the subsystems

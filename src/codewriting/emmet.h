@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Emmet abbreviations: "ul>li.punkt*3>a", "div#top>p{Hej}", "!" in HTML, "m10", "df",
 // "bd1-s#f00" in CSS. Finding the abbreviation that ends before the caret and expanding it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an Emmet abbreviation before the caret is written: the syntax it expands in and, in
 // a style sheet, what may be written there. Read from the caret's neighbourhood with the

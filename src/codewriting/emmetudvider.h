@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEmmet, "Udvid Emmet-forkortelser med Tab": Tab after an abbreviation ("ul>li*3", "m10")
 // writes its expansion in place of it, one undo step, indented to its line, with the caret

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Completion as you type: what may be written at the caret, the entries for it, and
 // writing a chosen entry the way the code panels write it. No widgets here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFuldfoerer: completion as you type in the HTML documents. It hears the characters typed
 // in every document's edit control, shows the list of entries for the context at the caret

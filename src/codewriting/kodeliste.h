@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One list of a code panel: one column with a header, read-only, whole-row selection, and
 // type-ahead search over the letters typed while it has the focus.

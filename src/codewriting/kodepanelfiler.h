@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the code and attribute panels show: the data file for each list, its items and
 // the header that goes with them. No widgets here; the panels show what these return.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TOmdoebPar, "Omdøb start- og slutkode sammen": while the caret is in the name of a tag
 // that has a partner (from the matching-tag analysis), a change of the name is written into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPartnerTag: with the caret in a start or end tag of an HTML document, that tag and the
 // tag it pairs with are marked (from the caret analysis, matchendeTag); the command "Gå til

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snippets of the document tool bars' menus (ASP, HTML, CSS selectors, VBScript
 // statements): what each writes at the caret and where the caret ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tinfotag: the program's knowledge of HTML tags, and everything that writes code into a
 // document or reads code at its caret. The main window owns one instance, `taginf`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the tag component's word lists: names kept sorted without regard to case, the
 // first of two names that differ only in case kept. Lines are names exactly as they

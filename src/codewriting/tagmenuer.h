@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tag menus of the code book's first page: six menus of fixed HTML pieces, and the
 // rule that splits a piece into the text before the caret and the text after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copying one file so that the target's name only ever holds a whole file: the data goes
 // into a hidden temporary file in the target's folder, which takes the final name only once

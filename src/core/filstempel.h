@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FilStempel: what a document window knows of its file as it last read or wrote it, so a
 // change made by another program is noticed before it is overwritten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Filters that keep number and colour fields clean, and the reading of a count typed into
 // such a field.

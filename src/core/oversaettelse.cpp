@@ -1,11 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/oversaettelse.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
 namespace core {
+
+QString qtOversaettelsesFil()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/';
+    // qtbase holds the widgets' texts; qt_da is the catalogue that names it on older installs.
+    for (const char *navn : {"qtbase_da.qm", "qt_da.qm"})
+        if (QFileInfo::exists(folder + QLatin1String(navn)))
+            return folder + QLatin1String(navn);
+    return {};
+}
 
 bool installerQtOversaettelse()
 {
@@ -14,10 +26,9 @@ bool installerQtOversaettelse()
         return true;
     if (!QCoreApplication::instance())
         return false;
+    const QString fil = qtOversaettelsesFil();
     auto *t = new QTranslator(QCoreApplication::instance());
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    // qtbase holds the widgets' texts; qt_da is the catalogue that names it on older installs.
-    if (!t->load(QStringLiteral("qtbase_da"), folder) && !t->load(QStringLiteral("qt_da"), folder)) {
+    if (fil.isEmpty() || !t->load(fil)) {
         delete t;
         return false;
     }

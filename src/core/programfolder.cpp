@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/programfolder.h"
 
 #include "core/filkopi.h"
@@ -71,14 +72,27 @@ QString optDir() { return programDir() + QStringLiteral("Egenskaber/"); }
 
 QString documentsDir() { return programDir() + QStringLiteral("Dokumenter"); }
 
+namespace {
+
+// The data tree where an installed program has it, relative to the program's own folder.
+QString installedTree()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVLEVIRKE_INSTALLERET_DATA));
+}
+
+} // namespace
+
+bool isInstalled()
+{
+    const QString tree = installedTree();
+    return !tree.isEmpty() && QFileInfo(tree).isDir();
+}
+
 QString installedDataDir()
 {
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavlevirke");
-        if (QFileInfo(beside).isDir())
-            return withSlash(QDir::cleanPath(beside));
-    }
-    return withSlash(QStringLiteral(TAVLEVIRKE_SOURCE_DATA));
+    return withSlash(isInstalled() ? installedTree() : QStringLiteral(TAVLEVIRKE_SOURCE_DATA));
 }
 
 QStringList install(const QString &from, const QString &to)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program folder: where every settings and data file lives.
 //
@@ -15,6 +16,11 @@ namespace ProgramFolder {
 QString programDir();        // "…/Tavlevirke/"
 QString optDir();            // programDir() + "Egenskaber/"
 QString documentsDir();      // programDir() + "Dokumenter" (no trailing "/")
+
+// Whether the program runs installed: its prefix holds the data tree (share/tavlevirke
+// beside bin/). An installed program uses only what its prefix holds, never the source or
+// build folder it was made from.
+bool isInstalled();
 
 // The installed data tree: share/tavlevirke beside the program after install,
 // else the source tree's data/ folder.

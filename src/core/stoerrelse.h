@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Size texts of the file manager: the unit follows the number of decimal digits of the byte
 // count (so 1000 bytes already read as KB), values divided by powers of 1024 with two decimals,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colouring of each kind of document: which of Scintilla's lexers reads it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emmet's engine in Qt's script engine, loaded as a module on first use (see codewriting/emmet.h).
 
 #include "codewriting/emmet.h"

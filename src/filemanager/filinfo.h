@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties of a file, a folder and a drive (one window with three pages), the kind texts
 // told by extension, and the picture window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work of a copy, move or delete, run on a thread of its own so the windows stay
 // responsive: first the registered folders are counted, then each task is carried out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names and kinds of files in the file manager: unique names for copies and new folders,
 // the last component of a path, the kinds told by extension, and checks of typed names.

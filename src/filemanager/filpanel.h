@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFilPanel: the main window's file panel: drive chooser, folder list, file list with a
 // file-type filter, and its menus and dialogs (copy or move, rename, delete, new folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // THandlinger: the file browser's operations on the listed elements: registration for a
 // later paste, paste (copy or move) with its questions, deletion to the trash or for good,

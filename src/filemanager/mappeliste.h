@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file browser's folder listing: reading a folder into entries, the list model the
 // window shows, and the state of the listing (current folder, selected folder and file).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Topenfilform: the program's own file browser. It opens documents ("Åben dokument"),
 // saves the active one under a name ("Gem dokument"), and is a small file manager for the

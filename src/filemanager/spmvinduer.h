@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows the file operations talk through: "Hvad skal der gøres" for existing files,
 // the copy/move/delete confirmation and the progress window; and TFilDialogerVinduer, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TftpForm, "FTP egenskaber": the connection settings in force and the saved connections.
 //

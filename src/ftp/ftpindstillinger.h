@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FTP connection settings: the settings file "ftpegenskaber.txt", the saved connections in
 // "ftpmappe/", the checks a connection must pass, and where the password is kept.

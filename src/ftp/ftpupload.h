@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TftpUpload: sends one local file at a time to an FTP, FTPS or SFTP server with libcurl, on
 // a thread of its own, so the windows stay usable. Uploads asked for while one runs wait

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who the server is: the identities an upload checks before it sends a password or a byte,
 // and what trusting one stores.

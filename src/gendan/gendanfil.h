@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recovery file: the unsaved text of one document with what is needed to reopen it as it
 // was (its file name, type and encoding) and when it was taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGendanLager: the recovery files of one running program under "Gendan/" in the program
 // folder, and the ones that programs which did not exit normally left behind.

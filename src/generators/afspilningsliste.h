@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The playlist page: a media player, a table of titles with play buttons and the script
 // that switches the player to the chosen file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fields of a box's CSS that the column design window and the container window share:
 // name, margin, padding, border, shadow and colours, with their reset buttons.

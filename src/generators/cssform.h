@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CSS box: property groups, the properties of the chosen group and the values of the
 // chosen property. A double click writes a property or value into the document.

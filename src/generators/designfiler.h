@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The option files of the layout windows, which are also their named designs: one value per
 // line, window top and left first. A file that is short, damaged or holds a wrong kind of

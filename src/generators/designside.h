@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code book page "Design": column design, column container, container and flex layout,
 // each with its CSS window, its HTML writer and information buttons; the design dialog they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour field: a text field for "#RRGGBB" paired with a palette button of sixteen colours
 // and the last chosen one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Udskriv flex CSS": a flexible box container, the rule all its children share and one rule
 // per child by position. Each declaration has its value and a box deciding whether it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text box "Tekstboks": text written inside a chosen element, optionally with a style
 // attribute from the chosen font.

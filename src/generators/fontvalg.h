@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font names the text box offers, and the font it shows when the wanted one is missing.
 

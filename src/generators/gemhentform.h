@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design dialog: saves the settings of a layout CSS window under a name, loads them again,
 // or deletes a design to the trash. One dialog serves all four kinds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator windows of the main window: the text box and the CSS box, built on first
 // use, with the commands that show and use them.

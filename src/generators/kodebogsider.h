@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code book pages "Skema", "Lister" and "Links" and their commands.
 

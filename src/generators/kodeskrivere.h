@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writers of the code book pages "Skema", "Lister" and "Links": skeleton tables,
 // lists and links with their CSS, written at the caret of the attached editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Udskriv kolonne CSS": a multi-column container class and an optional heading class that
 // spans its columns.

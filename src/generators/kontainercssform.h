@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Udskriv kontainer CSS": the class of a box with display type, spacing, colours, border,
 // shadow and text alignment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout generators' code: column rows ("spalter"), column containers ("kolonner"),
 // containers and flex boxes, each as CSS and as HTML. Every function takes the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the layout generators' tool windows share: a fixed-size window that stays on top of the
 // main window, an option file read when the window is made and written whenever it closes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code book page "Musik og film": builds a playlist page from files under a base folder.
 

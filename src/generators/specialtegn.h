@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Special characters: the character files of "Dir/Unicode/" and the entity replacement.
 

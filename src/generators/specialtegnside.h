@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code book page "Specialtegn", the entity menu and the "<"/">" replacement.
 

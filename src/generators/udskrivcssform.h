@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Udskriv spalte CSS": the class of the column boxes that "Uskriv spalter" writes rows of.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Udskriv kolonnekontainer": the HTML of a column container, with an optional heading.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Uskriv spalter": rows of equally wide column boxes of the column design's class.
 

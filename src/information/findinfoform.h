@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfindinfoform, "Søg i information": searches the pages of one reference structure and lists
 // every line that holds the text, as readable text; a result opens its page in the browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tinfoform, "Strukturer": the information browser. One structure at a time as a tree beside
 // a browser pane; the visited pages, search in the structure's pages, and an edit mode that

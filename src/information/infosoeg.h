@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searching the pages of a structure: the browser's "Søg" tab (page names) and the window
 // "Søg i information" (the lines found, as readable text). Reads the files directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Local pages in the browser panes (the preview and the information browser) are served
 // through an address scheme of our own, never as file:// pages: a page sees the folder it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's lookup of an entry by title and its list of visited pages; widget-free.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the browser pane may fetch from the network. The information pages are local files;
 // the pane never reaches the network on their behalf (no remote fonts, scripts, pictures,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStruktur: the tree control of one information or object structure, read from and written
 // to its structure file and data file (formats in strukturfiler.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two files of an information structure, as lines: the structure file (titles, one
 // leading tab per level) and the data file (one data string per entry, same order).

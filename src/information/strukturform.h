@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tstrukturform, "Strukturkonstruktøren": creates, edits and deletes information structures
 // (entries with a page each) and object structures (entries with a definition and syntax

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icons of structure entries (indexes 0 to 9): the structure set and the set of the
 // VBS and object structures. Drawn, as no icon theme has them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The structure constructor's rules that need no window: the page of a new entry, proposed
 // file names, the built-in structures that may not be deleted, and the object entry's data.

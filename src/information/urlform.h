@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turlform, "Urlboks": the information browser's list of visited pages.
 

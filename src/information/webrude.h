@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser pane of the information window, behind a small interface: the engine (Qt
 // WebEngine) lives in a module loaded on the pane's first use, so a start of the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives: the mounted volumes of the system, in the order the system lists them, with their
 // kind, label, capacity and file system. A "drive root" is the volume's mount point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/filregistrering.h"
 
 #include "core/textfile.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 // The icon lives in the library's resources, which a static library must register itself.
@@ -20,7 +22,10 @@ namespace platform {
 
 namespace {
 
-const QString kDesktopId = QStringLiteral("tavlevirke.desktop");
+// The same name as the installed entry, so the user's entry stands in for it in the menus.
+const QString kDesktopId = QStringLiteral("dk.tavlevirke.Tavlevirke.desktop");
+// The name earlier versions gave the user's entry.
+const QString kGammelDesktopId = QStringLiteral("tavlevirke.desktop");
 
 QString dataHome()
 {
@@ -81,6 +86,26 @@ void opdaterCaches()
     const QString apps = dataHome() + QStringLiteral("applications");
     if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
         QProcess::startDetached(QStringLiteral("update-desktop-database"), {QStringLiteral("-q"), apps});
+}
+
+// An entry under the earlier name hands its types and associations to the present one.
+QString flytGammelEntry()
+{
+    const QString gammel = dataHome() + QStringLiteral("applications/") + kGammelDesktopId;
+    if (!QFileInfo::exists(gammel))
+        return {};
+    QString mimeapps = laes(mimeappsFil());
+    if (!mimeapps.isEmpty()) {
+        static const QRegularExpression id(QStringLiteral("(?<=[=;])tavlevirke\\.desktop(?=;|$)"),
+                                           QRegularExpression::MultilineOption);
+        mimeapps.replace(id, kDesktopId);
+        if (QString err = skriv(mimeappsFil(), mimeapps); !err.isEmpty())
+            return err;
+    }
+    if (!QFileInfo::exists(desktopFil()) && !QFile::rename(gammel, desktopFil()))
+        return QStringLiteral("%1 kunne ikke omdøbes.").arg(gammel);
+    QFile::remove(gammel);
+    return {};
 }
 
 QString skrivEntry(const QString &program, const QStringList &typer)
@@ -211,6 +236,8 @@ QString registrerFiltype(const QString &ext, const QString &, const QString &pro
         if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
             QProcess::execute(QStringLiteral("update-mime-database"), {dataHome() + QStringLiteral("mime")});
     }
+    if (QString err = flytGammelEntry(); !err.isEmpty())
+        return err;
     QStringList typer = mimeTypesI(laes(desktopFil()));
     if (!typer.contains(mime))
         typer << mime;
@@ -225,6 +252,8 @@ QString registrerFiltype(const QString &ext, const QString &, const QString &pro
 QString fjernFiltype(const QString &ext)
 {
     const QString mime = mimeTypeForExtension(ext);
+    if (QString err = flytGammelEntry(); !err.isEmpty())
+        return err;
     if (QFileInfo::exists(mimeappsFil()))
         if (QString err = skriv(mimeappsFil(), saetStandard(laes(mimeappsFil()), mime, kDesktopId, false)); !err.isEmpty())
             return err;

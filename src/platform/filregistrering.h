@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registering file types with the desktop, the freedesktop way: a desktop entry
-// "tavlevirke.desktop" (with the program's icon) in $XDG_DATA_HOME/applications, and the
+// "dk.tavlevirke.Tavlevirke.desktop" (with the program's icon) in $XDG_DATA_HOME/applications, and the
 // program as the default handler of the extension's MIME type in
 // $XDG_CONFIG_HOME/mimeapps.list. An extension no MIME type knows gets one of our own.
 

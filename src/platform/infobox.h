@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Information and error boxes: one "OK" button and a Danish text ("\r" in a text is a line
 // break). Every box of the program goes through here, so tests can read what was said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's known folders: documents, desktop, pictures, music, videos, the shared
 // ("public") folder and OneDrive.

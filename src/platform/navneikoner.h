@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons and type names for the file dialogs, told from a file's name and kind alone.
 //

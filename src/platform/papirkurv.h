@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's trash (freedesktop Trash): deleting with undo, and emptying it.
 

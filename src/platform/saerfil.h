@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Special files: devices, FIFOs, sockets and the kernel's /proc and /sys trees. Reading one
 // may block for good (a FIFO without a writer, /proc/kmsg) or never end (/dev/zero), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing a file to the desktop: the default application for its type, or the file itself
 // when it is a program. Failures are not reported, as with the shell's own "open".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting a window back where a settings file says it was. A stored place is never trusted
 // as it stands: the screen may have shrunk or gone since, and a file may say anything, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tprintform, "Udskriv dokument": margins in centimetres and the number of copies.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page rectangle of a print: margins in centimetres, typed with a decimal comma.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a document: its edit control prints itself into the page rectangle, once per copy.
 

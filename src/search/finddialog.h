@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Find i dokument..." and "Erstat i dokument...": the find and replace dialogs that act on
 // the active document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tfindform, "Søg i dokumenter": search (and replace) in every open document, or search the
 // files of one folder, with a list of the hits from which each can be shown.

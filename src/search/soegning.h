@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Searching text: the rules shared by every search of the program, and the search of a
 // folder's files, which reads the files itself and never puts them into an edit control.

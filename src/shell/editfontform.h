@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Teditfontform, "Editor font": the font of every document's edit control, kept in
 // "editfont.txt" (top, left, height, width, font name, size, then the writing helps, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tegenskabsform, "Egenskaber": the program-wide choices (editor font, the information
 // tree's automatic folding, the FTP buttons, automatic recent lists, the visual style) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file type list: description, mask and in-use mark of each type the user keeps.
 // Stored as "typeliste.txt", three lines per type. From it come the file panel's filter,

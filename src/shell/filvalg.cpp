@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/filvalg.h"
 
 #include "platform/navneikoner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Gendan dokumenter": offered at start-up when an earlier run left unsaved work behind.
 // Lists each text (file name or "Ikke navngivet", time, size); the user restores, deletes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bar of tool buttons that wraps into as many rows as its width needs, so a narrow side
 // panel still shows every button (a tool bar outside a main window cannot show its overflow).

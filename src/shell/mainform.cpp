@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainform.h"
 
 
@@ -428,15 +429,20 @@ void Tmainform::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    gemVedAfslutning();
+    if (m_gendan)
+        m_gendan->ryd();   // a normal exit leaves no recovery files
+    event->accept();
+}
+
+void Tmainform::gemVedAfslutning()
+{
     if (m_kontrolform)
         m_kontrolform->gemPosition();
     lukValidering();
     lukInfoVinduer();
     gemFilhaandtering();
     gemMainOpt();
-    if (m_gendan)
-        m_gendan->ryd();   // a normal exit leaves no recovery files
-    event->accept();
 }
 
 void Tmainform::dragEnterEvent(QDragEnterEvent *event)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tmainform: the main window. It holds the document windows, their tabs, the code book,
 // the side panels, the menus and tool bar, and the program-wide settings.
@@ -77,6 +78,9 @@ public:
     void aabnDroppedeFiler(const QList<QUrl> &urls);
     // Files a second start of the program handed over: the window comes forward and opens them.
     void aabnFraAndenStart(const QStringList &files);
+    // The desktop ends the program (logout, kill): modified documents go to their recovery
+    // files, which the next start offers, settings are kept, and the program ends at once.
+    void afslutUdenSpoergsmaal();
 
     // Saving. Each returns true when the document was written.
     bool Gem(Twinform *win);
@@ -391,6 +395,8 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // What every end of the program keeps: window places, lists and settings.
+    void gemVedAfslutning();
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

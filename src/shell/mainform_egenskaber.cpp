@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of printing and of the settings dialog, and the "Fil" menu's
 // entries for them and for uploading.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file handling: the file browser, the file panel, and the recent files
 // and folders.
 

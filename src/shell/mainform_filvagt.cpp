@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files changed by other programs: every open document's file is watched, and checked again
 // when the program comes forward and just before it is written, so another program's version
 // is never overwritten unasked.

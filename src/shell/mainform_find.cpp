@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of searching: the "Søg" menu, the find and replace dialogs, the
 // window "Søg i dokumenter", and what they may ask of the main window.
 

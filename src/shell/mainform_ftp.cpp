@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of FTP: the upload commands, the settings window, the document
 // windows' FTP tool bars and their upload logs.
 

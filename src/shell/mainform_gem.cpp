@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving documents: under their name, under a new name, and closing other windows on a file.
 
 #include "shell/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery of unsaved work: each modified document keeps a copy under Gendan/, and a run
 // that did not end normally has its copies offered back at the next start.
 
@@ -10,6 +11,8 @@
 #include "shell/gendanform.h"
 #include "shell/winform.h"
 
+#include <QCoreApplication>
+
 void Tmainform::startGendanVagt(Twinform *w)
 {
     w->gendanVagt = new gendan::TGendanVagt(m_gendan, w->docNo, w->Edit, [w] {
@@ -19,6 +22,23 @@ void Tmainform::startGendanVagt(Twinform *w)
         post.kodning = w->encoding;
         return post;
     }, w);
+}
+
+void Tmainform::afslutUdenSpoergsmaal()
+{
+    // Nobody is there to answer a question: nothing is saved over a file, and the recovery
+    // copies stay for the next start instead.
+    const QList<Twinform *> wins = dokumenter();
+    for (Twinform *w : wins)
+        if (w->gendanVagt)
+            w->gendanVagt->skrivNu();
+    if (m_gendan)
+        m_gendan->vent();
+    // The recent lists get the open documents, as when they close one by one at a normal exit.
+    for (qsizetype i = wins.size() - 1; i >= 0; --i)
+        senesteVedLuk(wins[i]);
+    gemVedAfslutning();
+    QCoreApplication::exit(0);
 }
 
 void Tmainform::tilbydGendannelse()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part of the reference library: HelpInfo, the information keys and menus,
 // and the browser and constructor windows, made on first use.
 

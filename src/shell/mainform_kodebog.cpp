@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code book: the page control under the tabs whose pages write code into the document.
 
 #include "shell/mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code panel and the attribute panel: HTML vocabulary from the data files, written
 // into the document on a double click or Enter, following the caret in automatic mode.
 

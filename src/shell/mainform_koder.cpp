@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first page of the code book, "Koder": drop-down buttons that write HTML elements.
 
 #include "shell/mainform.h"

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: actions, menus and the main tool bar.
 
 #include "shell/mainform.h"
 
+#include "core/licens.h"
 #include "platform/infobox.h"
 #include "platform/shellopen.h"
 #include "shell/winform.h"
@@ -405,6 +407,8 @@ void Tmainform::visVersionsInfo()
     box.setInformativeText(QStringLiteral(
         "Versionshistorie:\n"
         "0.1: Hovedvindue, dokumentvinduer med faneblade, indlæsning og gemning i filens egen "
-        "tegnkodning, spørgevindue og programmappe."));
+        "tegnkodning, spørgevindue og programmappe.\n\n") + core::licensKort());
+    // The parts from others and the whole licence, behind "Vis detaljer...".
+    box.setDetailedText(QStringLiteral("Dele fra andre:\n") + core::andresDele() + u'\n' + core::licensTekst());
     box.exec();
 }

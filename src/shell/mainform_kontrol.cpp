@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML check: the check window, reading the page's structure and the four checks.
 
 #include "shell/mainform.h"

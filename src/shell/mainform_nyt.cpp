@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New documents: skeletons, "Nyt dokument", templates, opening, and the file type list.
 
 #include "shell/mainform.h"

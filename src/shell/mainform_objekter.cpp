@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's part of the document tool bars: the object structures the user built,
 // the information search window, snippets and the VBScript capitalisation.
 

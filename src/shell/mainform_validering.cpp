@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Validation with the W3C checker and the accessibility check: the "Kontrol" menu and the
 // window that lists their findings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help while writing: completion as you type, the matching tag, the check's findings in
 // the text, and the live preview.
 

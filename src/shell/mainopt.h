@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's settings file "mainopt.txt": 23 lines, read at start-up, written at exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Nyt dokument": a new page, style sheet or script set up with the parts the user ticks.
 

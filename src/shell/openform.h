@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Vælg filtype": the chooser of a document type for a new document from a template.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TReopenFiler: a list of recent files or folders, most recent first, kept in a list file
 // and shown as the entries of a submenu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in skeletons of new documents: their lines and the line the caret goes after.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spørgemål": the one window every yes/no question of the program goes through.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Filtyper": the user's list of file types, edited in a small window that stays on top.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document window's tool bars by type (structure buttons, information fields with their
 // search buttons and menus, snippet menus) and the object structure pane beside the text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TOrdbog: one Hunspell dictionary (an .aff and a .dic file), and the choice of dictionary
 // for a page's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The personal word list: the words "Tilføj til ordbog" accepts, one a line in a file of the
 // program folder, read when spelling is first used and written whole (atomically) at each

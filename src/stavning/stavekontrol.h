@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStavekontrol: misspelled words in the text of a page (or of a plain .txt document) are
 // underlined (TEditor::Markering::Stavefejl). One per main window.

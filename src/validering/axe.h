@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The accessibility check: axe-core, with its Danish texts, run inside the live preview's
 // engine on the page as the preview shows it (its own style sheets and pictures, under the

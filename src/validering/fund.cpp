@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "validering/fund.h"
 
 #include "analysis/kontrolfund.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A finding of the validator (the W3C Nu HTML Checker) or of the accessibility check
 // (axe-core in the preview's engine), placed in the checked text, and the marks that show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Validering og tilgængelighed": runs the W3C validator or the accessibility check on the
 // active document and lists the findings (severity, line, column, the Danish message, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "validering/vnu.h"
 
 #include "core/programfolder.h"
@@ -156,14 +157,12 @@ QString vnuJar()
     const QString env = qEnvironmentVariable("TAVLEVIRKE_VNU");
     if (!env.isEmpty())
         return QFileInfo::exists(env) ? env : QString();
-    QStringList steder;
-    if (QCoreApplication::instance())
-        steder << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavlevirke-validator/vnu.jar");
-    steder << QStringLiteral(TAVLEVIRKE_VNU_JAR);
-    for (const QString &s : std::as_const(steder))
-        if (QFileInfo::exists(s))
-            return QFileInfo(s).canonicalFilePath();
-    return {};
+    // An installed program has its own copy when the package ships one; a build uses the one
+    // the build fetched.
+    const QString jar = core::ProgramFolder::isInstalled()
+        ? QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVLEVIRKE_INSTALLERET_VALIDATOR)
+        : QStringLiteral(TAVLEVIRKE_VNU_JAR);
+    return QFileInfo::exists(jar) ? QFileInfo(jar).canonicalFilePath() : QString();
 }
 
 // ---------------------------------------------------------------- the warm checker

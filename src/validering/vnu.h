@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Validation with the W3C's Nu HTML Checker (vnu.jar, run on Java): its answer read into
 // findings with Danish messages, and TValidator, which keeps one checker warm on a loopback

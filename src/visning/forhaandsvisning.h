@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine of the live preview, behind a small interface: Qt WebEngine lives in the
 // browser module (see information/webrude.h), loaded when the preview is first shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live preview's map from the page shown to the text: every start tag gets an
 // attribute holding the offset of its "<" in the text, and a small script in the page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TVisningsrude, "Forhåndsvisning": the active HTML document as the browser shows it,
 // beside the text. It follows typing (a short while after the last key, keeping the place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview over Qt WebEngine, in the browser module (see visning/forhaandsvisning.h).
 // Its pages are local: they read the files of their own folder tree through our scheme and
 // nothing else on the machine, and requests to the network are blocked and counted unless

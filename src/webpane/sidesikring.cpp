@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local pages served through our own scheme, and WebRTC kept out of the pages.
 
 #include "webpane/sidesikring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both browser panes do to keep a page to itself (see information/lokalside.h): local
 // pages come through our own scheme from the folder they were given, never as file:// pages,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser pane over Qt WebEngine, loaded as a module on first use (see information/webrude.h).
 
 #include "information/netpolitik.h"

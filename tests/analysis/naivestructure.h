@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A slow, literal structure reader used to check the fast one: every search walks back
 // node by node in depth-first order. Shared by the structure test and the fuzz target.

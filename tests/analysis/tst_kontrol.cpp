@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML check: reading a page into the check window's tree, the four checks with their
 // status texts, and walking from a finding to its tag in the document.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The findings of a check placed in the checked document: on the right tags, with the
 // finding as tip, moved by edits before them, gone when cleared.
 

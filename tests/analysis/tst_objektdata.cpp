@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object structures' data lines, the search of the pane, and the VBScript capitalisation.
 
 #include "analysis/objektdata.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matching tag: the tag at the caret and its partner, over a string and over the edit
 // control (where long pages are passed by line and block summaries), the marks and the
 // jump between the two.

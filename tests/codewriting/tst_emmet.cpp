@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Emmet abbreviations on Tab in a real edit control with the real engine: the exact
 // expansion and caret, the places Tab visits, one undo step, Tab left to the control where
 // nothing expands, the completion list's Tab, and an engine that cannot be loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion as you type: the context at the caret, the entries, writing a chosen entry,
 // the list in the edit control, and the switch in the editor settings file.
 

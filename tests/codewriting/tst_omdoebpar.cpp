@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renaming both tags at once: typing in a tag's name rewrites its partner's name as it is
 // typed, one undo step per word, and leaves void elements, tags left open and misnested
 // tags alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bars' snippets: what each writes and where the caret ends ("|" in the texts).
 
 #include "codewriting/snippets.h"

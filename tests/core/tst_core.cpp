@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files with their encodings, option files and the program folder.
 
+#include "core/kommandolinie.h"
 #include "core/fejltekst.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
@@ -40,6 +42,8 @@ private slots:
     void installNeverOverwrites();
     void safeNamesAndCaseInsensitiveLookup_data();
     void safeNamesAndCaseInsensitiveLookup();
+    void commandLine_data();
+    void commandLine();
 };
 
 void TestCore::decodeByMark_data()
@@ -324,6 +328,43 @@ void TestCore::reasonsInDanish()
     // Anything else keeps the system's own words.
     QCOMPARE(core::fejlGrund(0, "Unknown error"), QStringLiteral("(Unknown error)"));
     QCOMPARE(core::fejlGrund(ETXTBSY, "Text file busy"), QStringLiteral("(Text file busy)"));
+}
+
+void TestCore::commandLine_data()
+{
+    using H = core::Kommandolinie::Handling;
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("handling");
+    QTest::addColumn<QStringList>("filer");
+    QTest::newRow("files in order") << QStringList{"a.html", "b c.css"} << int(H::Start) << QStringList{"a.html", "b c.css"};
+    QTest::newRow("help wins wherever it stands") << QStringList{"a.html", "--help", "--bogus"} << int(H::Hjaelp) << QStringList{};
+    QTest::newRow("short version") << QStringList{"-v"} << int(H::Version) << QStringList{};
+    // Qt's options and their values are Qt's, not files; the desktop's session restore uses one.
+    QTest::newRow("qt options with values") << QStringList{"-platform", "offscreen", "--style=fusion", "-session", "1a2b", "x.html"}
+                                            << int(H::Start) << QStringList{"x.html"};
+    QTest::newRow("qt option alone") << QStringList{"-reverse", "x.html"} << int(H::Start) << QStringList{"x.html"};
+    QTest::newRow("after -- everything is a file") << QStringList{"--", "-side.html", "--help"} << int(H::Start)
+                                                   << QStringList{"-side.html", "--help"};
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << int(H::Start) << QStringList{"-"};
+    QTest::newRow("unknown option") << QStringList{"a.html", "--ukendt"} << int(H::Fejl) << QStringList{"a.html"};
+    QTest::newRow("unknown short option") << QStringList{"-x"} << int(H::Fejl) << QStringList{};
+    QTest::newRow("qt option without its value") << QStringList{"-style"} << int(H::Fejl) << QStringList{};
+    QTest::newRow("a value on a lone option") << QStringList{"-reverse=1"} << int(H::Fejl) << QStringList{};
+}
+
+void TestCore::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, handling);
+    QFETCH(QStringList, filer);
+    const core::Kommandolinie k = core::fortolkKommandolinie(args);
+    QCOMPARE(int(k.handling), handling);
+    if (k.handling == core::Kommandolinie::Handling::Start)
+        QCOMPARE(k.filer, filer);
+    // An error names the word it did not understand.
+    QCOMPARE(k.fejl.isEmpty(), handling != int(core::Kommandolinie::Handling::Fejl));
+    if (!k.fejl.isEmpty())
+        QVERIFY(k.fejl.contains(args.last()));
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files when the drive fails: every writer of the program reports a failed write and
 // leaves the old file whole, whatever the size; and a save keeps the file the same file
 // (owner, group, mode, hard links, symbolic links).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed data tree: its lists must agree with each other in the ways the program
 // relies on, and must know the elements and attributes that real hand-written pages use.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit control: character positions over a UTF-8 buffer, editing, colouring.
 
 #include "editor/editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A preloaded library (LD_PRELOAD) that makes writes fail the way a full or failing drive
 // does, for the files under one folder only: once a given number of new bytes is used up,
 // write, pwrite and copy_file_range write what still fits and then fail; fsync can fail on its own. The test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file manager's operations on temporary folders: registration, paste, conflicts,
 // names, rename, deletion, the listing, folders that cannot be read, and the size texts.
 

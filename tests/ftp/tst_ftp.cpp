@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FTP upload against a real server (pyftpdlib on 127.0.0.1, plain and with TLS), SFTP
 // against a real OpenSSH server, and the settings and connection files. HOME is a temporary
 // folder throughout, so the user's own ~/.ssh is never read or written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery of unsaved work: the recovery file's format, the store shared by running programs,
 // and a program killed mid-edit whose text comes back at the next start.
 
@@ -5,6 +6,7 @@
 #include "gendan/gendanfil.h"
 #include "gendan/gendanlager.h"
 #include "gendan/gendanvagt.h"
+#include "platform/afslutsignal.h"
 #include "platform/infobox.h"
 #include "shell/gendanform.h"
 #include "shell/mainform.h"
@@ -63,12 +65,15 @@ void naarGendanformVises(std::function<void(Tgendanform *)> check)
 }
 
 // The child of killedProgramIsOfferedBack: opens the page, changes it, waits until its
-// recovery file is on disk, says so and waits to be killed.
+// recovery file is on disk (unless it is to be ended by a signal it handles), says so and waits
+// to be killed.
 int barn(int argc, char **argv)
 {
     QApplication app(argc, argv);
     platform::setInfoBoxHandler([](const QString &t) { qWarning() << "besked:" << t; });
     Tmainform m({qEnvironmentVariable("TST_GENDAN_SIDE")});
+    platform::TAfslutSignal afslut;
+    QObject::connect(&afslut, &platform::TAfslutSignal::afslut, &m, &Tmainform::afslutUdenSpoergsmaal);
     m.show();
     QElapsedTimer ur;
     ur.start();
@@ -80,9 +85,9 @@ int barn(int argc, char **argv)
     w->Edit->setCaretPos(0);
     w->Edit->replaceRange(0, 0, kTilfoejet);   // the recovery file follows by its own timer
     const QString fil = m.gendanLager()->filFor(w->docNo);
-    while (!QFile::exists(fil) && ur.elapsed() < 20000)
+    while (qEnvironmentVariable("TST_GENDAN_SIGNAL") == u"KILL" && !QFile::exists(fil) && ur.elapsed() < 20000)
         QTest::qWait(50);
-    if (!QFile::exists(fil)) {
+    if (qEnvironmentVariable("TST_GENDAN_SIGNAL") == u"KILL" && !QFile::exists(fil)) {
         qWarning() << "no recovery file" << fil << w->isModified() << m.dokumenter().size();
         return 3;
     }
@@ -276,8 +281,12 @@ void TestGendan::truncatedCopyGivesAMessageAndNoDocument()
 void TestGendan::killedProgramIsOfferedBack_data()
 {
     QTest::addColumn<bool>("medFil");
-    QTest::newRow("plain start") << false;
-    QTest::newRow("the file named on the command line") << true;   // one window, not two
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("plain start") << false << "KILL";
+    QTest::newRow("the file named on the command line") << true << "KILL";   // one window, not two
+    // Asked to end (logout, kill) before its own timer wrote a copy: it writes one and ends
+    // normally, without a question nobody could answer and without saving over the file.
+    QTest::newRow("ended by SIGTERM at once") << false << "TERM";
 }
 
 // A program killed with unsaved changes: the next start offers the text back byte for byte,
@@ -285,6 +294,7 @@ void TestGendan::killedProgramIsOfferedBack_data()
 void TestGendan::killedProgramIsOfferedBack()
 {
     QFETCH(bool, medFil);
+    QFETCH(QString, signal);
     TestProgramFolder folder(true);
     const QByteArray original = "\xEF\xBB\xBF<p>R\xC3\xB8" "dgr\xC3\xB8" "d</p>\n<p>to</p>\n";
     folder.writeFile(QStringLiteral("side.html"), original);
@@ -294,6 +304,7 @@ void TestGendan::killedProgramIsOfferedBack()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kBarnVar), QStringLiteral("1"));
     env.insert(QStringLiteral("TST_GENDAN_SIDE"), side);
+    env.insert(QStringLiteral("TST_GENDAN_SIGNAL"), signal);
     barnet.setProcessEnvironment(env);
     barnet.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     barnet.start(QCoreApplication::applicationFilePath(), {});
@@ -302,8 +313,16 @@ void TestGendan::killedProgramIsOfferedBack()
     ur.start();
     while (!barnet.readAllStandardOutput().contains("klar") && ur.elapsed() < 30000)
         QVERIFY2(barnet.waitForReadyRead(30000), "the child never reported its recovery file");
-    barnet.kill();   // SIGKILL: no chance to clear up
-    QVERIFY(barnet.waitForFinished());
+    if (signal == u"KILL") {
+        barnet.kill();   // SIGKILL: no chance to clear up
+        QVERIFY(barnet.waitForFinished());
+    } else {
+        barnet.terminate();
+        QVERIFY(barnet.waitForFinished(20000));
+        QCOMPARE(barnet.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(barnet.exitCode(), 0);
+        QCOMPARE(folder.readFile(QStringLiteral("side.html")), original);
+    }
 
     QStringList bokse;
     platform::setInfoBoxHandler([&bokse](const QString &t) { bokse << t; });

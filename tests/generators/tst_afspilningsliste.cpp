@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playlist page: its lines against fixtures, escaping, and the page "Musik og film".
 
 #include "core/textfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSS box: its lists, the double-click rules and "Vis CSS-egenskab".
 
 #include "codewriting/taginfo.h"

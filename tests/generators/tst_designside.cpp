@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code book's "Design" page in the main window: its windows write into the active
 // document, share their class names, keep their option files, and save and load named designs.
 

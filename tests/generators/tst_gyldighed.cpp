@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table, list, link and playlist writers produce valid HTML, as judged by the Nu HTML
 // Checker (tools/validator, run on the installed Java). One Java start checks all pages.
 

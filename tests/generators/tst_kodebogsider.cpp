@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code book pages "Skema", "Lister" and "Links" in the main window.
 
 #include "editor/editor.h"

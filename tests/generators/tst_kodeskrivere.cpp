@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table, list and link writers and the input filters, on a real edit control.
 
 #include "codewriting/taginfo.h"

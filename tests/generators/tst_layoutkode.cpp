@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout generators' lines (one table per window), their option and design files, and
 // how the lines go into a document.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text box, the font size list, the colour field, special characters and entities.
 
 #include "editor/editor.h"

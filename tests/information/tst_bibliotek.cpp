@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed reference library: every title the program's buttons, menus and keys can ask
 // the information browser for exists in its structure with a page; every entry has its page;
 // pages link only to pages that exist and are valid HTML; the manual's menu and shortcut pages

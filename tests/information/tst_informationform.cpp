@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information browser with the real pane: HelpInfo, the information keys, the visited
 // pages, the search tab and window, and the pane's refusal to reach the network by itself.
 

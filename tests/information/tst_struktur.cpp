@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The structure tree and its two files; the lookup by title, the visited pages and the
 // searches over page files.
 

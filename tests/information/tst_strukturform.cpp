@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The structure constructor: new, edited and deleted structures and entries, their pages,
 // the deletion rules and the browser's menu of structures.
 

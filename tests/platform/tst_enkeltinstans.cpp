@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program per program folder: a second start of the real program hands its file to the
 // running one and ends; a start on another program folder runs on its own.
 

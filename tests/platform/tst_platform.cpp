@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored window places: whatever a settings file says, a window put back lands whole on the
 // screen, and a place that fits is kept exactly. Drive use as df reports it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: the page rectangle from margins in centimetres, the dialog's fields, and a real
 // print into a PDF file read back with poppler's tools.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace: the search rules, the active document's find and replace, and the
 // folder search that reads files itself.
 

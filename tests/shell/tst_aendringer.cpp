@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files changed by other programs while they are open: an unmodified document follows the
 // file, a modified one asks before anything is lost, a deleted file is reported, and saving
 // never overwrites another program's version unasked. The other program is a real second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New documents, templates, saving and the file type list.
 
 #include "core/textfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog, the editor font and the registration of file types with the desktop.
 
 #include "editor/editor.h"
@@ -67,6 +68,7 @@ class TestEgenskaber : public QObject {
 private slots:
     void desktopEntryValidates();
     void mimeappsKeepsOtherDefaults();
+    void earlierEntryNameMoves();
     void unknownExtensionGetsItsOwnType();
     void typeListInDialog();
     void fontStoredOnlyWithGem();
@@ -93,7 +95,7 @@ void TestEgenskaber::desktopEntryValidates()
     const QString out = QString::fromUtf8(v.readAllStandardOutput() + v.readAllStandardError());
     QVERIFY2(v.exitCode() == 0 && !out.contains(QStringLiteral("error")), qPrintable(out));
     // The entry installed with the program validates too.
-    v.start(QStringLiteral("desktop-file-validate"), {QStringLiteral(TAVLEVIRKE_FIXTURES "/../../dist/tavlevirke.desktop")});
+    v.start(QStringLiteral("desktop-file-validate"), {QStringLiteral(TAVLEVIRKE_FIXTURES "/../../dist/dk.tavlevirke.Tavlevirke.desktop")});
     QVERIFY(v.waitForFinished());
     QCOMPARE(v.exitCode(), 0);
     QVERIFY(laes(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/icons/hicolor/scalable/apps/tavlevirke.svg")).startsWith(QStringLiteral("<svg")));
@@ -113,8 +115,8 @@ void TestEgenskaber::mimeappsKeepsOtherDefaults()
     }
     QCOMPARE(platform::registrerFiltype(QStringLiteral(".html"), {}, QStringLiteral("/usr/bin/tavlevirke")), QString());
     QString text = laes(mimeapps);
-    QVERIFY2(text.contains(QStringLiteral("[Default Applications]\ntext/html=tavlevirke.desktop;firefox.desktop;\nimage/png=gimp.desktop;\n")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("[Added Associations]\ntext/html=tavlevirke.desktop;")));
+    QVERIFY2(text.contains(QStringLiteral("[Default Applications]\ntext/html=dk.tavlevirke.Tavlevirke.desktop;firefox.desktop;\nimage/png=gimp.desktop;\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("[Added Associations]\ntext/html=dk.tavlevirke.Tavlevirke.desktop;")));
     QVERIFY(text.contains(QStringLiteral("[Removed Associations]\ntext/plain=kate.desktop;")));
     // Registering twice changes nothing.
     QCOMPARE(platform::registrerFiltype(QStringLiteral(".html"), {}, QStringLiteral("/usr/bin/tavlevirke")), QString());
@@ -123,8 +125,33 @@ void TestEgenskaber::mimeappsKeepsOtherDefaults()
     QCOMPARE(platform::fjernFiltype(QStringLiteral(".html")), QString());
     text = laes(mimeapps);
     QVERIFY2(text.contains(QStringLiteral("text/html=firefox.desktop;\nimage/png=gimp.desktop;")), qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("tavlevirke.desktop")));
+    QVERIFY(!text.contains(QStringLiteral("Tavlevirke.desktop")));
     QVERIFY(!laes(platform::desktopFil()).contains(QStringLiteral("text/html")));
+}
+
+// An entry registered under the name earlier versions used hands its types and associations to
+// the present name, so the menus show the program once.
+void TestEgenskaber::earlierEntryNameMoves()
+{
+    TestProgramFolder folder;
+    const QString apps = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/");
+    QDir().mkpath(apps);
+    QDir().mkpath(QFileInfo(platform::mimeappsFil()).path());
+    {
+        QFile e(apps + QStringLiteral("tavlevirke.desktop"));
+        QVERIFY(e.open(QIODevice::WriteOnly));
+        e.write(platform::desktopEntry(QStringLiteral("/usr/bin/tavlevirke"), {}, {QStringLiteral("text/css")}).toUtf8());
+        QFile m(platform::mimeappsFil());
+        QVERIFY(m.open(QIODevice::WriteOnly));
+        m.write("[Default Applications]\ntext/css=tavlevirke.desktop;kate.desktop;\nimage/png=mytavlevirke.desktop;\n");
+    }
+    QCOMPARE(platform::registrerFiltype(QStringLiteral(".html"), {}, QStringLiteral("/usr/bin/tavlevirke")), QString());
+    QVERIFY(!QFile::exists(apps + QStringLiteral("tavlevirke.desktop")));
+    QCOMPARE(platform::desktopFil(), apps + QStringLiteral("dk.tavlevirke.Tavlevirke.desktop"));
+    QVERIFY(laes(platform::desktopFil()).contains(QStringLiteral("MimeType=text/css;text/html;")));
+    const QString text = laes(platform::mimeappsFil());
+    QVERIFY2(text.contains(QStringLiteral("text/css=dk.tavlevirke.Tavlevirke.desktop;kate.desktop;\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("image/png=mytavlevirke.desktop;")), qPrintable(text));   // another program's
 }
 
 void TestEgenskaber::unknownExtensionGetsItsOwnType()
@@ -134,7 +161,7 @@ void TestEgenskaber::unknownExtensionGetsItsOwnType()
     QCOMPARE(platform::registrerFiltype(QStringLiteral(".qzx"), {}, QStringLiteral("/usr/bin/tavlevirke")), QString());
     const QString pkg = laes(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/mime/packages/x-tavlevirke-qzx.xml"));
     QVERIFY(pkg.contains(QStringLiteral("<glob pattern=\"*.qzx\"/>")));
-    QVERIFY(laes(platform::mimeappsFil()).contains(QStringLiteral("application/x-tavlevirke-qzx=tavlevirke.desktop;")));
+    QVERIFY(laes(platform::mimeappsFil()).contains(QStringLiteral("application/x-tavlevirke-qzx=dk.tavlevirke.Tavlevirke.desktop;")));
 }
 
 void TestEgenskaber::typeListInDialog()
@@ -163,7 +190,7 @@ void TestEgenskaber::typeListInDialog()
     QCOMPARE(spy.boxes.last(), QStringLiteral("Filtypen er registreret!"));
     QCOMPARE(raekke(e, ".php")->text(1), QStringLiteral("Ja"));
     QVERIFY(folder.readFile("Egenskaber/filtyper.txt").endsWith(".php\r\nJa\r\n"));
-    QVERIFY(laes(platform::mimeappsFil()).contains(QStringLiteral("=tavlevirke.desktop;")));
+    QVERIFY(laes(platform::mimeappsFil()).contains(QStringLiteral("=dk.tavlevirke.Tavlevirke.desktop;")));
 
     // A registered row stays until it is removed; the first six always stay.
     velg(e, ".php");

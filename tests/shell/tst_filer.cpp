@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recent files and folders, and opening and saving through the program's file browser.
 
 #include "filemanager/filinfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code and attribute panels, the tag menus of the "Koder" page and the quick attributes.
 
 #include "codewriting/kodeliste.h"

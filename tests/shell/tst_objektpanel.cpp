@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object structure pane of script documents, the JavaScript button box, the tool bars'
 // information fields and the VBScript capitalisation, in a real main window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, document windows, their tabs and captions, opening files and closing.
 
 #include "core/textfile.h"
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,6 +75,7 @@ void typeInto(Twinform *w, const QString &text)
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
+    void aboutBoxNamesTheLicences();
     void captionRule_data();
     void captionRule();
     void routing_data();
@@ -731,6 +734,29 @@ void TestShell::onlyTheProgramsKeysActOnDocuments()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);   // "Luk dokument"
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m.dokumenter().size(), 0);
+}
+
+// The about box names the program's licence and, behind its details, the parts from others and
+// the licence's whole text (read from the program's resources).
+void TestShell::aboutBoxNamesTheLicences()
+{
+    TestProgramFolder folder(true);
+    Tmainform m;
+    QString tekst, detaljer;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        tekst = box->informativeText();
+        detaljer = box->detailedText();
+        box->accept();
+    });
+    m.AversionsInfo->trigger();
+    QVERIFY2(tekst.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(tekst));
+    for (const char *del : {"QScintilla", "axe-core 4.14.1", "Emmet 2.4.11", "Nu HTML Checker", "mdn-data"})
+        QVERIFY2(detaljer.contains(QLatin1String(del)), del);
+    QVERIFY(detaljer.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007")));
+    QVERIFY(detaljer.contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
 }
 
 QTEST_MAIN(TestShell)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program's windows meet the user: questions and messages (default answer, owner,
 // above stay-on-top windows, icon), special files, the file dialog, menus, panel bars,
 // list selections, Qt's Danish texts and the code book's room.

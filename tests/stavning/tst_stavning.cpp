@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling in the page's text, with the real Hunspell dictionaries on a real edit control:
 // which words are underlined (text, alt/title/placeholder values; not tags, other values,
 // script, style, comments, character references or server blocks), the page's language, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small stand-in for the main window, for testing a window alone: it hosts the edit
 // controls it is given, the first being the active one.

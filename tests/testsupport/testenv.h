@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A throw-away program folder for one test: sets TAVLEVIRKE_DIR, XDG_DATA_HOME and
 // XDG_CONFIG_HOME to temporary folders so no test touches the real home.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the tests reach a window's parts and drive them as a user does: widgets, actions and
 // menus by their objectName, and the answer a user gives a modal question with a plain Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Validation with the W3C checker and the accessibility check with axe-core, both run for
 // real: the checker as the program starts it (Java, loopback port), axe-core inside the
 // preview's engine on fixture pages with known faults.

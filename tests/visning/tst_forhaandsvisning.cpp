@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview: the map from the page to the text, and the pane over the real engine
 // with a page that links a style sheet and asks for things on the network.
 

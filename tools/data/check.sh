@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the committed data tree (data/Dir, data/CSS, data/Klicheer, data/HTML,
 # data/Kontrol, data/Emmet, and the reference library in data/Struktur and data/Script) is what
 # tools/data/generate.mjs makes from the pinned packages and the tables in kilder/.

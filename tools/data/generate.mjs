@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the installed data tree (data/) from the pinned packages and the curated tables
 // in kilder/. Usage: node generate.mjs [output folder]   (default: ../../data)
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the messages the Nu HTML Checker gives for a set of pages, as the keys the program
 // looks up in data/Kontrol/vnu-meddelelser.txt (every quoted text “…” becomes {1}, {2} …),
 // counted and most frequent first, each marked with whether kilder/vnu-meddelelser.txt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSS reference's overview pages, asked for by title from the CSS box and the layout
 // generators: selectors, units, colours, multi-column and flex properties.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "CSS": the CSS reference. A page per property and at-rule of the CSS box (syntax, initial
 // value and inheritance from mdn-data, the values the box offers from the data tree, our own
 // description and an example), a page per group, and the overview pages the program's

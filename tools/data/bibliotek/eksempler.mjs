@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working components of "Eksempler": HTML, CSS and JavaScript of our own.
 
 export const eksempler = [

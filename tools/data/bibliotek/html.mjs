@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Information": the HTML reference. One page per element of AlleKoder.txt, grouped as the
 // code panel categories group them, and pages for the global attributes, the event
 // attributes and the style attribute. Facts come from the data tree written before (its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference library: the information structures under Struktur/ and the object
 // structures under Script/. Runs after the lists of the data tree are written, because the
 // pages show those lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "JavaScript": the JavaScript reference, and the object structures of the JavaScript
 // button box. The objects and members are curated in kilder/bibliotek/js-objekter.txt with
 // our own sentences; every member's signature is looked up in TypeScript's library files, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the curated prose tables of kilder/bibliotek/: "name | text | more ..." lines.
 
 // Map name -> fields after the name. The last field takes the rest of the line, so an example

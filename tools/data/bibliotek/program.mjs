@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Programmet" (the program's manual, with the pages "Genvejstaster" and "Hovedmenuen" made
 // from the program's real menus and shortcuts in kilder/bibliotek/menuer.txt) and
 // "Eksempler" (working components to copy).

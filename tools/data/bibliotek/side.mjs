@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages and structure files of the reference library.
 //
 // A structure is a tree of entries { titel, fil, ikon, born }: the structure file holds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the installed library without the pinned packages: every (structure, title) pair the
 // source code passes to HelpInfo, to a window's information signal or to an information button
 // has an entry, and every entry's page name stays in its folder and has its page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "VBS": the VBScript reference (statements, functions, operators, objects, the ASP,
 // Scripting and Windows Script Host objects), and the object structures "VbScript", "ASP",
 // "Scripting", "WScript" and "batch" of Script/, all from kilder/bibliotek/vbs.txt.
