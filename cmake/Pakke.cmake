@@ -33,11 +33,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program and its modules link are found from the binaries; what it loads
-# by name is listed: Qt's Danish translations, the icon theme it falls back on, the browser
-# engine's helper process. Spelling and validation work without their parts, so they are
-# recommended only.
+# by name is listed: Qt's Danish translations, the icon theme it falls back on and the SVG
+# plugins that draw it, the window system plugins. Spelling and validation work without their
+# parts, so those are recommended only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, breeze-icon-theme, libqt6webenginecore6-bin, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, breeze-icon-theme, libqt6svg6, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-da, default-jre-headless | java-runtime-headless")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-en-us")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "code editor for web pages written by hand

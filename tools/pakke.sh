@@ -32,6 +32,10 @@ deb=$(ls "$build"/tavlevirke_*.deb)
 
 echo "Pakke: $deb ($(du -h "$deb" | cut -f1), installeret $(dpkg-deb -f "$deb" Installed-Size) KiB)"
 dpkg-deb -f "$deb" Depends Recommends Suggests | sed 's/^/  /'
+# Errors and warnings are shown; the notes (I:) are counted by tag.
+rapport=$(lintian --fail-on none --display-info "$deb" 2>/dev/null)
 echo "lintian:"
-lintian --fail-on error --display-info "$deb" | sed 's/^/  /' || { echo "lintian fandt fejl"; exit 1; }
+echo "$rapport" | grep -E '^(E|W):' | sed 's/^/  /' || true
+echo "$rapport" | grep -E '^I:' | sed 's/ \[.*//' | sort | uniq -c | sed 's/^/  /' || true
+if echo "$rapport" | grep -q '^E:'; then echo "lintian fandt fejl"; exit 1; fi
 echo "lintian: ingen fejl"
