@@ -6,7 +6,7 @@
 #include "benchinput.h"
 #include "codewriting/emmet.h"
 #include "codewriting/emmetudvider.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "testside.h"
 

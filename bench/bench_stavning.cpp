@@ -6,7 +6,7 @@
 // states are then read from the start once).
 
 #include "benchinput.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "stavning/stavekontrol.h"
 

@@ -3,7 +3,7 @@
 // marks of the matching tag after a caret move.
 
 #include "benchinput.h"
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "codewriting/fuldfoerer.h"
 #include "codewriting/partnertag.h"
 #include "codewriting/taginfo.h"

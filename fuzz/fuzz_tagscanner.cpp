@@ -7,7 +7,7 @@
 #include "analysis/scantext.h"
 #include "analysis/structure.h"
 #include "analysis/tagscanner.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "naivestructure.h"
 

@@ -2,7 +2,7 @@
 #include "analysis/kontrol.h"
 
 #include "analysis/structuremodel.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "core/programfolder.h"
 #include "core/textfile.h"
 

@@ -3,7 +3,7 @@
 
 #include "analysis/taglaeser.h"
 #include "analysis/tagscanner.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "analysis/tagscanner.h"
 
 #include "analysis/taglaeser.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 #include "editor/editor.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/tagscanner.h"
 #include "codewriting/kodepanelfiler.h"
 #include "codewriting/taginfo.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "core/programfolder.h"
 #include "core/textfile.h"
 #include "editor/editor.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codewriting/kodepanelfiler.h"
 
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "core/programfolder.h"
 #include "core/textfile.h"
 

@@ -26,7 +26,7 @@
 
 #include "analysis/structuremodel.h"
 #include "analysis/tagscanner.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 #include "editor/editor.h"
 

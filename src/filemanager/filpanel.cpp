@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filemanager/filpanel.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "codewriting/taginfo.h"
 #include "core/filkopi.h"
 #include "core/optionfile.h"
@@ -220,6 +220,19 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     : QWidget(parent), m_vaert(vaert)
 {
     setObjectName(QStringLiteral("filPanel"));
+    lavActions();
+    lavLister();
+    lavVaerktoejslinie();
+    lavMenuer();
+    lavLayout();
+    forbindSignaler();
+    setFiltre({});
+    opdaterDrev();
+    opdaterActions();
+}
+
+void TFilPanel::lavActions()
+{
     auto act = [this](const char *name, const QString &caption, const QString &hint = {}) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
@@ -238,13 +251,13 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     AinsertSenesteM = act("AinsertSenesteM", QStringLiteral("Indsæt i Seneste mapper"), QStringLiteral("Indsæt mappelistens mappe i Seneste mapper"));
     aabenMappe = act("aabenMappe", QStringLiteral("Åben aktuelle mappe..."), QStringLiteral("Åben mappen i stifinder"));
     nyMappe = act("nyMappe", QStringLiteral("Opret ny mappe i aktuelle mappe..."), QStringLiteral("Ny mappe"));
+}
 
+// The drive box, the folder and file lists and the filter.
+void TFilPanel::lavLister()
+{
     drevBoks = new QComboBox;
     drevBoks->setObjectName(QStringLiteral("drevBoks"));
-    auto *ButtonDrev = new QToolButton;
-    ButtonDrev->setObjectName(QStringLiteral("ButtonDrev"));
-    ButtonDrev->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
-    ButtonDrev->setToolTip(QStringLiteral("Opdater drevliste"));
     dirBoks = new QListWidget;
     dirBoks->setObjectName(QStringLiteral("dirBoks"));
     filBoks = new QListWidget;
@@ -252,7 +265,10 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     filBoks->setUniformItemSizes(true);
     filterBoks = new QComboBox;
     filterBoks->setObjectName(QStringLiteral("filterBoks"));
+}
 
+void TFilPanel::lavVaerktoejslinie()
+{
     filBar = new QToolBar;
     filBar->setObjectName(QStringLiteral("filBar"));
     filBar->setIconSize(QSize(16, 16));
@@ -273,7 +289,11 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     filBar->addWidget(infFilpanelet);
     filBar->addWidget(opdateKnap);
     filBar->addAction(Agogo);
+}
 
+// The context menus of the panel's button and lists, each with the recent folders.
+void TFilPanel::lavMenuer()
+{
     auto seneste = [this](QMenu *parent) {
         QMenu *m = parent->addMenu(QStringLiteral("Seneste mapper"));
         m->setObjectName(QStringLiteral("senesteMapper%1").arg(senesteMapper.size()));
@@ -315,7 +335,15 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     connect(dirBoks, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PUdirBoks->popup(dirBoks->viewport()->mapToGlobal(p));
     });
+}
 
+void TFilPanel::lavLayout()
+{
+    auto *ButtonDrev = new QToolButton;
+    ButtonDrev->setObjectName(QStringLiteral("ButtonDrev"));
+    ButtonDrev->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
+    ButtonDrev->setToolTip(QStringLiteral("Opdater drevliste"));
+    connect(ButtonDrev, &QToolButton::clicked, this, &TFilPanel::opdaterDrev);
     auto *top = new QHBoxLayout;
     top->addWidget(drevBoks, 1);
     top->addWidget(ButtonDrev);
@@ -330,8 +358,10 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     l->addLayout(top);
     l->addWidget(split, 1);
     l->addWidget(filterBoks);
+}
 
-    connect(ButtonDrev, &QToolButton::clicked, this, &TFilPanel::opdaterDrev);
+void TFilPanel::forbindSignaler()
+{
     connect(opdateKnap, &QToolButton::clicked, this, &TFilPanel::opdater);
     connect(drevBoks, &QComboBox::activated, this, [this](int i) { setMappe(drevBoks->itemData(i).toString()); });
     connect(dirBoks, &QListWidget::itemActivated, this, [this](QListWidgetItem *it) { setMappe(it->data(Qt::UserRole).toString()); });
@@ -355,10 +385,6 @@ TFilPanel::TFilPanel(TDokumentVaert *vaert, QWidget *parent)
     connect(aabenMappe, &QAction::triggered, this, [this] { platform::shellOpen(m_mappe); });
     connect(nyMappe, &QAction::triggered, this, &TFilPanel::nyMappeDialog);
     connect(AinsertSenesteM, &QAction::triggered, this, [this] { emit indsaetSenesteMappe(m_mappe); });
-
-    setFiltre({});
-    opdaterDrev();
-    opdaterActions();
 }
 
 void TFilPanel::tilfoejMenuPunkter(const QList<QAction *> &actions)

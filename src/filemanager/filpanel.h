@@ -95,6 +95,13 @@ signals:
     void indsaetSenesteMappe(const QString &folder);
 
 private:
+    // The panel's parts, made in this order by the constructor.
+    void lavActions();
+    void lavLister();
+    void lavVaerktoejslinie();
+    void lavMenuer();
+    void lavLayout();
+    void forbindSignaler();
     void laesMapper();
     void laesFiler();
     void kopier();

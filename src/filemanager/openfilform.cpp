@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filemanager/openfilform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
 #include "filemanager/filinfo.h"
@@ -148,7 +148,19 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     connect(funk, &TMappeListe::mappenChange, this, &Topenfilform::mappenChange);
     connect(funk, &TMappeListe::besked, this, [this](const QString &t) { platform::infoBox(this, t); });
 
-    // Actions
+    lavActions();
+    lavVaerktoejslinie();
+    lavVenstrePanel();
+    lavListe();
+    lavBundpaneler();
+    lavLayout();
+    forbindActions();
+    hentOpt();
+    opdaterActions();
+}
+
+void Topenfilform::lavActions()
+{
     aRedigerDokument = lav(this, "aRedigerDokument", QStringLiteral("Rediger"), QKeySequence(QStringLiteral("Ctrl+R")), "document-edit");
     aMarkerAlt = lav(this, "aMarkerAlt", QStringLiteral("Marker alt"), QKeySequence(QStringLiteral("Ctrl+A")));
     aMarkerIngen = lav(this, "aMarkerIngen", QStringLiteral("Marker ingen"), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -173,8 +185,11 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     aNyTekstfil = lav(this, "aNyTekstfil", QStringLiteral("Ny tekstfil"), {}, "document-new");
     addActions({aRedigerDokument, aMarkerAlt, aMarkerIngen, aNyMappe, aRename, aDelete, aDeletePermanent, aCopy,
                 aKlip, aPaste, Agofile, aVisBillede});
+}
 
-    // Tool bar and path tabs
+// The tool bar and the tabs of the path above the list.
+void Topenfilform::lavVaerktoejslinie()
+{
     ToolBar2 = new QToolBar;
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     auto *infoKnap = new QToolButton;
@@ -208,61 +223,24 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     stiboxen->setExpanding(false);
     stiboxen->setUsesScrollButtons(true);
     connect(stiboxen, &QTabBar::tabBarClicked, this, &Topenfilform::stiKlik);
+}
 
-    // Left panel
+void Topenfilform::lavVenstrePanel()
+{
     leftPanel = new QWidget;
     leftPanel->setObjectName(QStringLiteral("leftPanel"));
     auto *lp = new QVBoxLayout(leftPanel);
     lp->setContentsMargins(0, 0, 0, 0);
-    auto splitKnap = [&](QToolButton *&b, QMenu *&menu, const char *name, const char *menuName, const QString &text,
-                         const QString &hint, const std::vector<std::pair<QString, platform::KendtMappe>> &items) {
-        b = new QToolButton;
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        b->setIcon(QIcon::fromTheme(QStringLiteral("folder-documents")));
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        menu = new QMenu(b);
-        menu->setObjectName(QString::fromLatin1(menuName));
-        b->setMenu(menu);
-        for (const auto &[caption, which] : items) {
-            const platform::KendtMappe w = which;
-            connect(menu->addAction(caption), &QAction::triggered, this, [this, w] {
-                const QString p = platform::kendtMappe(w);
-                static const QHash<int, const char *> fejl = {
-                    {int(platform::KendtMappe::Dokumenter), "Kunne ikke finde dokumentmappen."},
-                    {int(platform::KendtMappe::Skrivebord), "Kunne ikke finde skrivebordsmappen."},
-                    {int(platform::KendtMappe::Billeder), "Kunne ikke finde billedmappen."},
-                    {int(platform::KendtMappe::Musik), "Kunne ikke finde musikmappen."},
-                    {int(platform::KendtMappe::Videoer), "Kunne ikke finde videomappen."},
-                    {int(platform::KendtMappe::DelteDokumenter), "Kunne ikke finde dokumentmappen for alle brugere."},
-                    {int(platform::KendtMappe::DelteBilleder), "Kunne ikke finde billedmappen for alle brugere."},
-                    {int(platform::KendtMappe::DelteMusik), "Kunne ikke finde musikmappen for alle brugere."},
-                    {int(platform::KendtMappe::DelteVideoer), "Kunne ikke finde videomappen for alle brugere."}};
-                if (w == platform::KendtMappe::OneDrive && !QFileInfo(p).isDir()) {
-                    platform::infoBox(this, QStringLiteral("Mappen blev ikke fundet."));
-                    return;
-                }
-                if (p.isEmpty()) {
-                    platform::errorBox(this, QString::fromUtf8(fejl.value(int(w))));
-                    return;
-                }
-                visMappe(p);
-            });
-        }
-        connect(b, &QToolButton::clicked, this, [menu] { menu->actions().constFirst()->trigger(); });
-        lp->addWidget(b);
-    };
     using K = platform::KendtMappe;
-    splitKnap(kendteKnap, PUkendte, "kendteKnap", "PUkendte", QStringLiteral("Kendte"), QStringLiteral("Kendte mapper: Dokumentmappe"),
-              {{QStringLiteral("Dokumenter"), K::Dokumenter}, {QStringLiteral("OneDrive"), K::OneDrive},
-               {QStringLiteral("Skrivebord"), K::Skrivebord}, {QStringLiteral("Billeder"), K::Billeder},
-               {QStringLiteral("Musik"), K::Musik}, {QStringLiteral("Videoer"), K::Videoer}});
-    splitKnap(delteKnap, PUdelte, "delteKnap", "PUdelte", QStringLiteral("Delte"), QStringLiteral("Delte mapper:  dokumentmappe"),
-              {{QStringLiteral("Dokumenter"), K::DelteDokumenter}, {QStringLiteral("Billeder"), K::DelteBilleder},
-               {QStringLiteral("Musik"), K::DelteMusik}, {QStringLiteral("Videoer"), K::DelteVideoer}});
+    lp->addWidget(lavMappeKnap(kendteKnap, PUkendte, "kendteKnap", "PUkendte", QStringLiteral("Kendte"),
+                               QStringLiteral("Kendte mapper: Dokumentmappe"),
+                               {{QStringLiteral("Dokumenter"), K::Dokumenter}, {QStringLiteral("OneDrive"), K::OneDrive},
+                                {QStringLiteral("Skrivebord"), K::Skrivebord}, {QStringLiteral("Billeder"), K::Billeder},
+                                {QStringLiteral("Musik"), K::Musik}, {QStringLiteral("Videoer"), K::Videoer}}));
+    lp->addWidget(lavMappeKnap(delteKnap, PUdelte, "delteKnap", "PUdelte", QStringLiteral("Delte"),
+                               QStringLiteral("Delte mapper:  dokumentmappe"),
+                               {{QStringLiteral("Dokumenter"), K::DelteDokumenter}, {QStringLiteral("Billeder"), K::DelteBilleder},
+                                {QStringLiteral("Musik"), K::DelteMusik}, {QStringLiteral("Videoer"), K::DelteVideoer}}));
     auto *filpanelKnap = knap("filpanelKnap", QStringLiteral("Filpanel"));
     filpanelKnap->setToolTip(QStringLiteral("Vis filpanelets mappe"));
     connect(filpanelKnap, &QPushButton::clicked, this, [this] {
@@ -283,8 +261,59 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     FilboksCheck->setObjectName(QStringLiteral("FilboksCheck"));
     FilboksCheck->setToolTip(QStringLiteral("Vis mappe ved redigering af informationsfiler"));
     lp->addWidget(FilboksCheck);
+}
 
-    // The list
+// A split button on the left panel: the button shows the first folder, its menu all of them.
+QToolButton *Topenfilform::lavMappeKnap(QToolButton *&b, QMenu *&menu, const char *name, const char *menuName,
+                                        const QString &text, const QString &hint,
+                                        const std::vector<std::pair<QString, platform::KendtMappe>> &items)
+{
+    b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setIcon(QIcon::fromTheme(QStringLiteral("folder-documents")));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    menu = new QMenu(b);
+    menu->setObjectName(QString::fromLatin1(menuName));
+    b->setMenu(menu);
+    for (const auto &[caption, which] : items) {
+        const platform::KendtMappe w = which;
+        connect(menu->addAction(caption), &QAction::triggered, this, [this, w] { kendtMappeValgt(w); });
+    }
+    QMenu *m = menu;
+    connect(b, &QToolButton::clicked, this, [m] { m->actions().constFirst()->trigger(); });
+    return b;
+}
+
+void Topenfilform::kendtMappeValgt(platform::KendtMappe w)
+{
+    const QString p = platform::kendtMappe(w);
+    static const QHash<int, const char *> fejl = {
+        {int(platform::KendtMappe::Dokumenter), "Kunne ikke finde dokumentmappen."},
+        {int(platform::KendtMappe::Skrivebord), "Kunne ikke finde skrivebordsmappen."},
+        {int(platform::KendtMappe::Billeder), "Kunne ikke finde billedmappen."},
+        {int(platform::KendtMappe::Musik), "Kunne ikke finde musikmappen."},
+        {int(platform::KendtMappe::Videoer), "Kunne ikke finde videomappen."},
+        {int(platform::KendtMappe::DelteDokumenter), "Kunne ikke finde dokumentmappen for alle brugere."},
+        {int(platform::KendtMappe::DelteBilleder), "Kunne ikke finde billedmappen for alle brugere."},
+        {int(platform::KendtMappe::DelteMusik), "Kunne ikke finde musikmappen for alle brugere."},
+        {int(platform::KendtMappe::DelteVideoer), "Kunne ikke finde videomappen for alle brugere."}};
+    if (w == platform::KendtMappe::OneDrive && !QFileInfo(p).isDir()) {
+        platform::infoBox(this, QStringLiteral("Mappen blev ikke fundet."));
+        return;
+    }
+    if (p.isEmpty()) {
+        platform::errorBox(this, QString::fromUtf8(fejl.value(int(w))));
+        return;
+    }
+    visMappe(p);
+}
+
+void Topenfilform::lavListe()
+{
     openbox = new TFilListe;
     openbox->setObjectName(QStringLiteral("openbox"));
     openbox->setModel(funk->model());
@@ -325,8 +354,11 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
         funk->CopyElementer();
     });
     connect(openbox, &TFilListe::droppet, this, &Topenfilform::drop);
+}
 
-    // Bottom panels
+// The name field with its buttons: one row for opening, one for saving.
+void Topenfilform::lavBundpaneler()
+{
     PanelSti = new QWidget;
     PanelSti->setObjectName(QStringLiteral("PanelSti"));
     auto *ps = new QHBoxLayout(PanelSti);
@@ -364,7 +396,10 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     infobar = new QStatusBar;
     infobar->setObjectName(QStringLiteral("infobar"));
     infobar->setSizeGripEnabled(false);
+}
 
+void Topenfilform::lavLayout()
+{
     auto *midt = new QHBoxLayout;
     midt->addWidget(leftPanel);
     midt->addWidget(openbox, 1);
@@ -376,34 +411,18 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
     l->addWidget(PanelSti);
     l->addWidget(panelGem);
     l->addWidget(infobar);
+}
 
-    // Effects
-    connect(aRedigerDokument, &QAction::triggered, this, [this] {
-        if (funk->valgteRaekker().size() > 1)
-            funk->OpenElementer();
-        else if (!funk->FFilnavn.isEmpty())
-            openDokument(funk->FFilnavn);
-    });
+// What each command does.
+void Topenfilform::forbindActions()
+{
+    connect(aRedigerDokument, &QAction::triggered, this, &Topenfilform::aRedigerDokumentExecute);
     connect(aMarkerAlt, &QAction::triggered, this, [this] { funk->SelectMapperFiler(1); });
     connect(aMarkerIngen, &QAction::triggered, this, [this] { funk->SelectMapperFiler(2); });
     connect(aMarkerInvers, &QAction::triggered, this, [this] { funk->SelectMapperFiler(3); });
     connect(aOpenAktuelleMappe, &QAction::triggered, this, [this] { platform::shellOpen(funk->FGrundmappe); });
-    connect(aNyMappe, &QAction::triggered, this, [this] {
-        nyMappeErOprettet = funk->NyMappe(funk->FGrundmappe);
-        if (nyMappeErOprettet) {
-            OldNodeTekst = funk->model()->data(funk->selection()->currentIndex(), Qt::DisplayRole).toString();
-            openbox->edit(funk->selection()->currentIndex());
-        }
-    });
-    connect(aRename, &QAction::triggered, this, [this] {
-        const int row = funk->aktuelRaekke();
-        if (row < 0) {
-            platform::infoBox(this, QStringLiteral("Der er ikke valgt element,\rder skal omdøbes."));
-            return;
-        }
-        OldNodeTekst = funk->model()->entries().at(row).navn;
-        openbox->edit(funk->model()->index(row));
-    });
+    connect(aNyMappe, &QAction::triggered, this, &Topenfilform::aNyMappeExecute);
+    connect(aRename, &QAction::triggered, this, &Topenfilform::aRenameExecute);
     connect(aDelete, &QAction::triggered, this, [this] { rapport("Der blev slettet ", funk->DeleteElementer(true)); });
     connect(aDeletePermanent, &QAction::triggered, this, [this] { rapport("Der blev slettet ", funk->DeleteElementer(false)); });
     connect(aCopy, &QAction::triggered, this, [this] {
@@ -419,14 +438,7 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
         rapport(flyt ? "Der blev flyttet " : "Der blev indsat ", funk->PasteElementer(flyt));
     });
     connect(aEmptyRB, &QAction::triggered, this, [this] { funk->EmptyRecycleBin(); });
-    connect(aEleEgenskaber, &QAction::triggered, this, [this] {
-        if (!funk->FFilnavn.isEmpty())
-            infoform()->showFileInfo(funk->FFilnavn);
-        else if (funk->harValg())
-            infoform()->showMappeInfo(funk->FBibmappe);
-        else
-            platform::infoBox(this, QStringLiteral("Der er ikke valgt en mappe."));
-    });
+    connect(aEleEgenskaber, &QAction::triggered, this, &Topenfilform::aEleEgenskaberExecute);
     connect(aFilinfo, &QAction::triggered, this, [this] {
         if (!funk->FFilnavn.isEmpty())
             infoform()->showFileInfo(funk->FFilnavn);
@@ -435,30 +447,69 @@ Topenfilform::Topenfilform(TDokumentVaert *vaert, QWidget *parent)
         if (!funk->FGrundmappe.isEmpty())
             infoform()->showMappeInfo(funk->FGrundmappe);
     });
-    connect(aNyTekstfil, &QAction::triggered, this, [this] {
-        // The new file's name is edited at once, as a new folder's is.
-        if (funk->NyTekstfil(funk->FGrundmappe)) {
-            OldNodeTekst = funk->model()->data(funk->selection()->currentIndex(), Qt::DisplayRole).toString();
-            openbox->edit(funk->selection()->currentIndex());
-        }
-    });
-    connect(aDrevinfo, &QAction::triggered, this, [this] {
-        infoform()->showDriveInfo(funk->FGrundmappe);
-    });
+    connect(aNyTekstfil, &QAction::triggered, this, &Topenfilform::aNyTekstfilExecute);
+    connect(aDrevinfo, &QAction::triggered, this, [this] { infoform()->showDriveInfo(funk->FGrundmappe); });
     connect(Agofile, &QAction::triggered, this, [this] { platform::shellOpen(funk->FFilnavn); });
-    connect(aVisBillede, &QAction::triggered, this, [this] {
-        if (!erDetEnBilledfil(extensionMedPunktum(funk->FFilnavn))) {
-            platform::infoBox(this, QStringLiteral("Filtypen kan ikke vises."));
-            return;
-        }
-        if (!m_billede)
-            m_billede = new Tbilledform(this);
-        m_billede->LoadPicture(funk->FFilnavn);
-    });
+    connect(aVisBillede, &QAction::triggered, this, &Topenfilform::aVisBilledeExecute);
     connect(aOpenFunk, &QAction::triggered, this, &Topenfilform::aabenMode);
+}
 
-    hentOpt();
-    opdaterActions();
+void Topenfilform::aRedigerDokumentExecute()
+{
+    if (funk->valgteRaekker().size() > 1)
+        funk->OpenElementer();
+    else if (!funk->FFilnavn.isEmpty())
+        openDokument(funk->FFilnavn);
+}
+
+void Topenfilform::aNyMappeExecute()
+{
+    nyMappeErOprettet = funk->NyMappe(funk->FGrundmappe);
+    if (nyMappeErOprettet) {
+        OldNodeTekst = funk->model()->data(funk->selection()->currentIndex(), Qt::DisplayRole).toString();
+        openbox->edit(funk->selection()->currentIndex());
+    }
+}
+
+void Topenfilform::aRenameExecute()
+{
+    const int row = funk->aktuelRaekke();
+    if (row < 0) {
+        platform::infoBox(this, QStringLiteral("Der er ikke valgt element,\rder skal omdøbes."));
+        return;
+    }
+    OldNodeTekst = funk->model()->entries().at(row).navn;
+    openbox->edit(funk->model()->index(row));
+}
+
+void Topenfilform::aEleEgenskaberExecute()
+{
+    if (!funk->FFilnavn.isEmpty())
+        infoform()->showFileInfo(funk->FFilnavn);
+    else if (funk->harValg())
+        infoform()->showMappeInfo(funk->FBibmappe);
+    else
+        platform::infoBox(this, QStringLiteral("Der er ikke valgt en mappe."));
+}
+
+void Topenfilform::aNyTekstfilExecute()
+{
+    // The new file's name is edited at once, as a new folder's is.
+    if (funk->NyTekstfil(funk->FGrundmappe)) {
+        OldNodeTekst = funk->model()->data(funk->selection()->currentIndex(), Qt::DisplayRole).toString();
+        openbox->edit(funk->selection()->currentIndex());
+    }
+}
+
+void Topenfilform::aVisBilledeExecute()
+{
+    if (!erDetEnBilledfil(extensionMedPunktum(funk->FFilnavn))) {
+        platform::infoBox(this, QStringLiteral("Filtypen kan ikke vises."));
+        return;
+    }
+    if (!m_billede)
+        m_billede = new Tbilledform(this);
+    m_billede->LoadPicture(funk->FFilnavn);
 }
 
 Topenfilform::~Topenfilform() = default;

@@ -5,10 +5,13 @@
 // folder it shows. Modeless: it stays open beside the documents.
 
 #include "filemanager/handlinger.h"
+#include "platform/kendtemapper.h"
 
 #include <QDialog>
 #include <QListView>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -76,19 +79,21 @@ public:
     void setGemFunk(QAction *aGemFunk);
     void makeDrevTekstMenu();
 
-    QToolBar *ToolBar2;
-    QTabBar *stiboxen;
-    TFilListe *openbox;
-    QWidget *PanelSti, *panelGem, *leftPanel;
-    QLineEdit *EditSti, *EditFilnavn;
-    QPushButton *redigerKnap, *lukKnap, *gemKnap, *annullerKnap;
-    QStatusBar *infobar;
-    QCheckBox *FilboksCheck;
-    QToolButton *drevKnap, *kendteKnap, *delteKnap;
-    QMenu *PUdrevene, *PUkendte, *PUdelte, *PUfilbox;
-    QAction *aRedigerDokument, *aMarkerAlt, *aMarkerIngen, *aMarkerInvers, *aOpenAktuelleMappe, *aNyMappe,
-        *aRename, *aDelete, *aDeletePermanent, *aCopy, *aKlip, *aPaste, *aEmptyRB, *aEleEgenskaber,
-        *aDrevinfo, *Agofile, *aVisBillede, *aOpenFunk, *aMappeInfo, *aFilinfo, *aNyTekstfil;
+    QToolBar *ToolBar2 = nullptr;
+    QTabBar *stiboxen = nullptr;
+    TFilListe *openbox = nullptr;
+    QWidget *PanelSti = nullptr, *panelGem = nullptr, *leftPanel = nullptr;
+    QLineEdit *EditSti = nullptr, *EditFilnavn = nullptr;
+    QPushButton *redigerKnap = nullptr, *lukKnap = nullptr, *gemKnap = nullptr, *annullerKnap = nullptr;
+    QStatusBar *infobar = nullptr;
+    QCheckBox *FilboksCheck = nullptr;
+    QToolButton *drevKnap = nullptr, *kendteKnap = nullptr, *delteKnap = nullptr;
+    QMenu *PUdrevene = nullptr, *PUkendte = nullptr, *PUdelte = nullptr, *PUfilbox = nullptr;
+    QAction *aRedigerDokument = nullptr, *aMarkerAlt = nullptr, *aMarkerIngen = nullptr, *aMarkerInvers = nullptr,
+            *aOpenAktuelleMappe = nullptr, *aNyMappe = nullptr, *aRename = nullptr, *aDelete = nullptr,
+            *aDeletePermanent = nullptr, *aCopy = nullptr, *aKlip = nullptr, *aPaste = nullptr, *aEmptyRB = nullptr,
+            *aEleEgenskaber = nullptr, *aDrevinfo = nullptr, *Agofile = nullptr, *aVisBillede = nullptr,
+            *aOpenFunk = nullptr, *aMappeInfo = nullptr, *aFilinfo = nullptr, *aNyTekstfil = nullptr;
 
 signals:
     // Shown, hidden, or switched between opening and saving: the host's "Gem funktion"
@@ -100,6 +105,27 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The window's parts, made in this order by the constructor.
+    void lavActions();
+    void lavVaerktoejslinie();
+    void lavVenstrePanel();
+    QToolButton *lavMappeKnap(QToolButton *&b, QMenu *&menu, const char *name, const char *menuName,
+                              const QString &text, const QString &hint,
+                              const std::vector<std::pair<QString, platform::KendtMappe>> &items);
+    void lavListe();
+    void lavBundpaneler();
+    void lavLayout();
+    void forbindActions();
+
+    // The commands.
+    void aRedigerDokumentExecute();
+    void aNyMappeExecute();
+    void aRenameExecute();
+    void aEleEgenskaberExecute();
+    void aNyTekstfilExecute();
+    void aVisBilledeExecute();
+    void kendtMappeValgt(platform::KendtMappe w);
+
     void hentOpt();
     void mappenChange();
     void visSti();
@@ -119,7 +145,6 @@ private:
     Tfilinfoform *infoform();   // the properties window, made on first use
     Tbilledform *m_billede = nullptr;
     QStringList m_stiArray;
-    int m_redigeretRaekke = -1;
     QString m_gemNavn;      // the name the save field offers: the document's, or the one saved last
     bool m_gemmer = false;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/designside.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "generators/boksfelter.h"
 #include "generators/flexcssform.h"
 #include "generators/gemhentform.h"

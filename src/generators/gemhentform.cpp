@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/gemhentform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/programfolder.h"
 #include "generators/designfiler.h"
 #include "generators/layoutvindue.h"

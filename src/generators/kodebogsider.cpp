@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/kodebogsider.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "codewriting/taginfo.h"
 #include "generators/kodeskrivere.h"
 #include "generators/sidehjaelp.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/sidehjaelp.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/inputfilters.h"
 
 #include <QAction>

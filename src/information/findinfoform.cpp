@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "information/findinfoform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/optionfile.h"
 #include "information/infosoeg.h"
 #include "information/informationform.h"

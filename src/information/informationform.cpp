@@ -3,7 +3,7 @@
 
 #include "core/programfolder.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/optionfile.h"
 #include "information/findinfoform.h"
 #include "information/infosoeg.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "information/strukturform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/optionfile.h"
 #include "core/textfile.h"
 #include "information/struktur.h"
@@ -168,12 +168,28 @@ QWidget *Tstrukturform::lavNySide()
     return side;
 }
 
+// One page of the window: the tree with its commands on the left, the element's fields, icons
+// and place on the right. The object structure's page carries "1" after its parts' names.
 QWidget *Tstrukturform::lavEditSide(bool objekt)
 {
-    const QString s = objekt ? QStringLiteral("1") : QString();
     auto *side = new QWidget;
     auto *hl = new QHBoxLayout(side);
     auto *venstre = new QVBoxLayout;
+    TStruktur *t = lavStrukturKolonne(side, venstre, objekt);
+    hl->addLayout(venstre, 1);
+    auto *hoejre = new QVBoxLayout;
+    lavFelter(side, hoejre, objekt);
+    lavIkonGruppe(side, hoejre, objekt);
+    lavFlytGruppe(side, hoejre, t, objekt);
+    hoejre->addStretch(1);
+    hl->addLayout(hoejre);
+    forbindEditSide(side, t, objekt);
+    return side;
+}
+
+TStruktur *Tstrukturform::lavStrukturKolonne(QWidget *side, QVBoxLayout *venstre, bool objekt)
+{
+    const QString s = objekt ? QStringLiteral("1") : QString();
     auto *bar = new QToolBar(side);
     TStruktur *t = new TStruktur(side);
     t->setObjectName(objekt ? QStringLiteral("objektstruktur") : QStringLiteral("infostruktur"));
@@ -207,9 +223,13 @@ QWidget *Tstrukturform::lavEditSide(bool objekt)
     element->setObjectName(QStringLiteral("elementEdit") + s);
     (objekt ? elementEdit1 : elementEdit) = element;
     venstre->addWidget(element);
-    hl->addLayout(venstre, 1);
+    return t;
+}
 
-    auto *hoejre = new QVBoxLayout;
+void Tstrukturform::lavFelter(QWidget *side, QVBoxLayout *hoejre, bool objekt)
+{
+    const QString s = objekt ? QStringLiteral("1") : QString();
+    QAction *clear = objekt ? Aclear1 : Aclear, *ins = objekt ? Ainsert1 : Ainsert, *red = objekt ? Arediger1 : Arediger;
     QLabel *navn = new QLabel(QStringLiteral("Strukturnavn: "), side);
     (objekt ? navnLabel1 : navnLabel) = navn;
     hoejre->addWidget(navn);
@@ -277,7 +297,11 @@ QWidget *Tstrukturform::lavEditSide(bool objekt)
         kl->addWidget(fn);
     }
     hoejre->addLayout(kl);
+}
 
+void Tstrukturform::lavIkonGruppe(QWidget *side, QVBoxLayout *hoejre, bool objekt)
+{
+    const QString s = objekt ? QStringLiteral("1") : QString();
     auto *ikonGruppe = new QGroupBox(side);
     ikonGruppe->setToolTip(QStringLiteral("Vælg ikon til elementer"));
     auto *il = new QGridLayout(ikonGruppe);
@@ -300,7 +324,10 @@ QWidget *Tstrukturform::lavEditSide(bool objekt)
     }
     connect(gruppe, &QButtonGroup::idClicked, this, [this, objekt](int id) { objekt ? vaelgIkon1(id) : vaelgIkon(id); });
     hoejre->addWidget(ikonGruppe);
+}
 
+void Tstrukturform::lavFlytGruppe(QWidget *side, QVBoxLayout *hoejre, TStruktur *t, bool objekt)
+{
     auto *flyt = new QGroupBox(QStringLiteral("Indsæt og flyt metode"), side);
     flyt->setToolTip(QStringLiteral("Vælg indsæt og flyt metode"));
     auto *fl = new QVBoxLayout(flyt);
@@ -317,9 +344,12 @@ QWidget *Tstrukturform::lavEditSide(bool objekt)
     fg->button(int(naAdd))->setChecked(true);
     connect(fg, &QButtonGroup::idClicked, this, [t](int id) { t->Flytmode = TNodeAttachMode(id); });
     hoejre->addWidget(flyt);
-    hoejre->addStretch(1);
-    hl->addLayout(hoejre);
+}
 
+void Tstrukturform::forbindEditSide(QWidget *side, TStruktur *t, bool objekt)
+{
+    QAction *clear = objekt ? Aclear1 : Aclear, *ins = objekt ? Ainsert1 : Ainsert, *red = objekt ? Arediger1 : Arediger;
+    QAction *slet = objekt ? Aslet1 : Aslet, *gem = objekt ? Agem1 : Agem, *reload = objekt ? Areload1 : Areload;
     connect(clear, &QAction::triggered, this, [this, objekt] {
         tomFelter(objekt);
         (objekt ? insertAktiv1 : insertAktiv) = true;
@@ -342,7 +372,6 @@ QWidget *Tstrukturform::lavEditSide(bool objekt)
     connect(t, &QTreeWidget::itemClicked, this, [this, objekt] { elementKlik(objekt); });
     for (QLineEdit *e : side->findChildren<QLineEdit *>())
         connect(e, &QLineEdit::textChanged, this, &Tstrukturform::opdaterHandlinger);
-    return side;
 }
 
 void Tstrukturform::vis(const QString &tekst)

@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
@@ -75,6 +76,11 @@ protected:
 private:
     QWidget *lavNySide();
     QWidget *lavEditSide(bool objekt);
+    TStruktur *lavStrukturKolonne(QWidget *side, QVBoxLayout *venstre, bool objekt);
+    void lavFelter(QWidget *side, QVBoxLayout *hoejre, bool objekt);
+    void lavIkonGruppe(QWidget *side, QVBoxLayout *hoejre, bool objekt);
+    void lavFlytGruppe(QWidget *side, QVBoxLayout *hoejre, TStruktur *t, bool objekt);
+    void forbindEditSide(QWidget *side, TStruktur *t, bool objekt);
     void tomFelter(bool objekt);
     void opdaterHandlinger();
     void gemNewSL();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/findform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "core/programfolder.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
@@ -93,6 +93,16 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     setModal(false);
     optfil = core::ProgramFolder::optDir() + QStringLiteral("findoptions.txt");
 
+    lavSoegefelter();
+    lavResultatliste();
+    lavActions();
+    lavLayout();
+    opdaterActions();
+}
+
+// The search and replace fields with their histories, the options and the folder.
+void Tfindform::lavSoegefelter()
+{
     auto historik = [](const char *name) {
         auto *c = new QComboBox;
         c->setObjectName(QString::fromLatin1(name));
@@ -137,7 +147,11 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     dirEdit = new QLineEdit;
     dirEdit->setObjectName(QStringLiteral("dirEdit"));
     dirEdit->setReadOnly(true);
+}
 
+// The list of what was found.
+void Tfindform::lavResultatliste()
+{
     findis = new QTreeWidget;
     findis->setObjectName(QStringLiteral("findis"));
     findis->setHeaderLabels({QStringLiteral("Dokument"), QStringLiteral("Position"), QStringLiteral("Tekst")});
@@ -158,7 +172,10 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     connect(findis, &QTreeWidget::itemDoubleClicked, this, [this] { AvisValgteExecute(); });
     countdis = new QLabel(QStringLiteral("0"));
     countdis->setObjectName(QStringLiteral("countdis"));
+}
 
+void Tfindform::lavActions()
+{
     Afind = lavAction(this, "Afind", QStringLiteral("Find i åbne dokumenter"));
     Aerstat = lavAction(this, "Aerstat", QStringLiteral("Erstat i åbne dokumenter"));
     AfindBib = lavAction(this, "AfindBib", QStringLiteral("Find i bibliotek"));
@@ -184,7 +201,10 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     lukKnap->setObjectName(QStringLiteral("lukKnap"));
     lukKnap->setAutoDefault(false);
     connect(lukKnap, &QPushButton::clicked, this, &QDialog::close);
+}
 
+void Tfindform::lavLayout()
+{
     auto *tekster = new QGridLayout;
     tekster->addWidget(new QLabel(QStringLiteral("Søg efter")), 0, 0);
     tekster->addWidget(EditFind, 0, 1);
@@ -233,7 +253,6 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     layout->addWidget(findis, 1);
     layout->addLayout(listeKnapper);
     layout->addLayout(bund);
-    opdaterActions();
 }
 
 Tfindform::~Tfindform()

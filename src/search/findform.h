@@ -86,6 +86,11 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The window's parts, made in this order by the constructor.
+    void lavSoegefelter();
+    void lavResultatliste();
+    void lavActions();
+    void lavLayout();
     struct Soegning;
     struct Aabning;
     static void soegIBaggrunden(const std::shared_ptr<Soegning> &s, const QString &mappe, const QString &maske,

@@ -3,7 +3,7 @@
 // Tmainform: the main window. It holds the document windows, their tabs, the code book,
 // the side panels, the menus and tool bar, and the program-wide settings.
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "shell/filtyper.h"
 #include "shell/mainopt.h"
 #include "shell/spmform.h"
@@ -417,6 +417,11 @@ private:
     void FormCreate();
     void FormShow();
     void lavActions();
+    void lavFilActions();
+    void lavRedigerActions();
+    void lavVisActions();
+    void lavVindueActions();
+    void lavDokumentActions();
     void lavInfoActions();
     void lavInfoMenuer(QMenu *soeg, QMenu *struktur, QMenu *info, QMenu *infoSub, QMenu *komp);
     void lukInfoVinduer();

@@ -39,7 +39,26 @@ QAction *Tmainform::lavAction(const char *name, const QString &caption, const QS
 
 void Tmainform::lavActions()
 {
-    // File
+    lavFilActions();
+    lavRedigerActions();
+    lavVisActions();
+    lavVindueActions();
+    // Information
+    Aprograminfo = lavAction("Aprograminfo", QStringLiteral("Program information..."), QStringLiteral("Program information: F1"),
+                             QKeySequence(QStringLiteral("F1")), "help-contents");
+    AversionsInfo = lavAction("AversionsInfo", QStringLiteral("Versions information..."), QStringLiteral("Versions information"), {}, "help-about");
+    connect(AversionsInfo, &QAction::triggered, this, &Tmainform::visVersionsInfo);
+    lavDokumentActions();
+    lavInfoActions();
+
+    m_documentActions = {FileSave, FileSaveAs, EditUndo, EditRedo, EditCut, EditCopy, EditPaste, pasteFromInfo, EditSelectAll,
+                         EditDelete, WindowCascade, WindowTileHorizontal, WindowTileVertical,
+                         WindowMinimizeAll, WindowArrange, FileClose, Ago, AfindHtml, AfindCss, Akontrol};
+}
+
+// The File menu's commands.
+void Tmainform::lavFilActions()
+{
     FileNew = lavAction("FileNew", QStringLiteral("Nyt dokument"), QStringLiteral("Åben et nyt ukendt dokument: Ctrl+N"),
                         QKeySequence(QStringLiteral("Ctrl+N")), "document-new");
     connect(FileNew, &QAction::triggered, this, [this] { openwin({}, {}); });
@@ -74,8 +93,11 @@ void Tmainform::lavActions()
     FileExit = lavAction("FileExit", QStringLiteral("Luk program"), QStringLiteral("Luk program: Ctrl+Q"),
                          QKeySequence(QStringLiteral("Ctrl+Q")), "application-exit");
     connect(FileExit, &QAction::triggered, this, &QWidget::close);
+}
 
-    // Edit: act on the focused edit control
+// The Edit menu's commands: they act on the focused edit control.
+void Tmainform::lavRedigerActions()
+{
     EditUndo = lavAction("EditUndo", QStringLiteral("Annuller"), QStringLiteral("Annuller|Annuller seneste ændring: Ctrl+Z"),
                          QKeySequence(QStringLiteral("Ctrl+Z")), "edit-undo");
     EditRedo = lavAction("EditRedo", QStringLiteral("Fortryd igen"),
@@ -112,8 +134,11 @@ void Tmainform::lavActions()
             winInfo();
         }
     });
+}
 
-    // View
+// The View menu's commands.
+void Tmainform::lavVisActions()
+{
     Akodepanel = lavAction("Akodepanel", QStringLiteral("Kodepanel"), QStringLiteral("Vis/Skjul kodepanelet"), {}, "view-list-details");
     Aattributpanel = lavAction("Aattributpanel", QStringLiteral("Attributpanel"), QStringLiteral("Vis/Skjul attributpanelet"), {}, "view-list-text");
     Akodebog = lavAction("Akodebog", QStringLiteral("Kodebogen"), QStringLiteral("Vis/Skjul kodebogen"), {}, "bookmarks");
@@ -130,8 +155,11 @@ void Tmainform::lavActions()
     AlinjeNumre->setCheckable(true);
     AlinjeNumre->setChecked(true);
     connect(AlinjeNumre, &QAction::triggered, this, &Tmainform::setLinjenumre);
+}
 
-    // Window
+// The Window menu's commands.
+void Tmainform::lavVindueActions()
+{
     WindowCascade = lavAction("WindowCascade", QStringLiteral("Kaskade"), QStringLiteral("Kaskade|Læg vinduerne over hinanden"), {}, "window-duplicate");
     WindowTileHorizontal = lavAction("WindowTileHorizontal", QStringLiteral("Arranger horizontalt"),
                                      QStringLiteral("Arranger horizontalt|Vinduerne under hinanden"), {}, "view-split-top-bottom");
@@ -156,14 +184,11 @@ void Tmainform::lavActions()
     });
     ALukAlleDoc = lavAction("ALukAlleDoc", QStringLiteral("Luk alle dokumenter"), QStringLiteral("Lukker alle åbne dokumenter"), {}, "window-close");
     connect(ALukAlleDoc, &QAction::triggered, this, &Tmainform::lukAlleDokumenter);
+}
 
-    // Information
-    Aprograminfo = lavAction("Aprograminfo", QStringLiteral("Program information..."), QStringLiteral("Program information: F1"),
-                             QKeySequence(QStringLiteral("F1")), "help-contents");
-    AversionsInfo = lavAction("AversionsInfo", QStringLiteral("Versions information..."), QStringLiteral("Versions information"), {}, "help-about");
-    connect(AversionsInfo, &QAction::triggered, this, &Tmainform::visVersionsInfo);
-
-    // Document commands carried by the document windows' tool bars
+// Document commands carried by the document windows' tool bars.
+void Tmainform::lavDokumentActions()
+{
     Ago = lavAction("Ago", QStringLiteral("Aktiver scriptet"), QStringLiteral("Aktiver scriptet: F9"),
                     QKeySequence(QStringLiteral("F9")), "system-run");
     connect(Ago, &QAction::triggered, this, [this] {
@@ -205,12 +230,6 @@ void Tmainform::lavActions()
         connect(*action, &QAction::triggered, this, [this, a] { hurtigAttribut(a); });
     }
     addActions({Ago, Aslutkode, Akontrol, AfindHtml, AfindCss, AclassAttribut, AidAttribut, AstyleAttribut, AonclickEvent});
-
-    lavInfoActions();
-
-    m_documentActions = {FileSave, FileSaveAs, EditUndo, EditRedo, EditCut, EditCopy, EditPaste, pasteFromInfo, EditSelectAll,
-                         EditDelete, WindowCascade, WindowTileHorizontal, WindowTileVertical,
-                         WindowMinimizeAll, WindowArrange, FileClose, Ago, AfindHtml, AfindCss, Akontrol};
 }
 
 void Tmainform::lavMenuer()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "validering/valideringsform.h"
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "editor/editor.h"
 #include "validering/axe.h"
 #include "validering/vnu.h"

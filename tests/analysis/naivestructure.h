@@ -6,7 +6,7 @@
 #include "analysis/structure.h"
 #include "analysis/taglaeser.h"
 #include "analysis/tagscanner.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 namespace naive {
 

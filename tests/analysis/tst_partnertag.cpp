@@ -5,7 +5,7 @@
 
 #include "analysis/tagscanner.h"
 #include "codewriting/partnertag.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "testsupport/testenv.h"
 

@@ -4,7 +4,7 @@
 #include "analysis/taglaeser.h"
 #include "analysis/tagscanner.h"
 #include "editor/editor.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

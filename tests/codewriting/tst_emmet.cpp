@@ -5,7 +5,7 @@
 
 #include "codewriting/emmet.h"
 #include "codewriting/emmetudvider.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "testsupport/testenv.h"

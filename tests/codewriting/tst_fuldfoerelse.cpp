@@ -2,7 +2,7 @@
 // Completion as you type: the context at the caret, the entries, writing a chosen entry,
 // the list in the edit control, and the switch in the editor settings file.
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "codewriting/fuldfoerelse.h"
 #include "codewriting/fuldfoerer.h"
 #include "codewriting/taginfo.h"

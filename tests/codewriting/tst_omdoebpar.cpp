@@ -4,7 +4,7 @@
 // tags alone.
 
 #include "codewriting/omdoebpar.h"
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 
 #include "testsupport/testenv.h"
 

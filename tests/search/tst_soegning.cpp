@@ -8,7 +8,7 @@
 #include "search/finddialog.h"
 #include "search/findform.h"
 #include "search/soegning.h"
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "platform/infobox.h"

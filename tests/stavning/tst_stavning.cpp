@@ -5,7 +5,7 @@
 // personal word list across a restart, "Ignorer", the suggestions, the switch, and that only
 // the lines in view and the lines being typed are checked.
 
-#include "codewriting/taglist.h"
+#include "core/taglist.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "stavning/ordbog.h"

@@ -3,7 +3,7 @@
 // A small stand-in for the main window, for testing a window alone: it hosts the edit
 // controls it is given, the first being the active one.
 
-#include "codewriting/dokumentvaert.h"
+#include "vaert/dokumentvaert.h"
 #include "editor/editor.h"
 
 #include <QWidget>
