@@ -97,6 +97,12 @@ Tfindform::Tfindform(TDokumentVaert *vaert, QWidget *parent)
     lavResultatliste();
     lavActions();
     lavLayout();
+    // The commands follow the host's documents as they open and close (a closing one is gone
+    // once the event loop comes back).
+    connect(m_vaert->haendelser(), &TDokumentHaendelser::dokumentAabnet, this, &Tfindform::opdaterActions,
+            Qt::QueuedConnection);
+    connect(m_vaert->haendelser(), &TDokumentHaendelser::dokumentLukket, this, &Tfindform::opdaterActions,
+            Qt::QueuedConnection);
     opdaterActions();
 }
 
@@ -291,13 +297,6 @@ void Tfindform::showEvent(QShowEvent *event)
     }
     opdaterActions();
     QDialog::showEvent(event);
-}
-
-bool Tfindform::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        opdaterActions();
-    return QDialog::event(event);
 }
 
 void Tfindform::gemOpt() const

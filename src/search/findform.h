@@ -83,7 +83,6 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     // Documents may have opened or closed while the window was in the background.
-    bool event(QEvent *event) override;
 
 private:
     // The window's parts, made in this order by the constructor.

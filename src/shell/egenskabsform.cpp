@@ -58,6 +58,35 @@ bool gemRegTyper(const QString &path, const QList<RegType> &typer, QString *erro
 
 } // namespace shell
 
+namespace {
+
+QLineEdit *linje(const char *name, bool readOnly)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+QPushButton *knap(const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+// A setting's check box; changing it marks the dialog changed.
+QCheckBox *Tegenskabsform::check(const char *name, const QString &text)
+{
+    auto *c = new QCheckBox(text);
+    c->setObjectName(QString::fromLatin1(name));
+    connect(c, &QCheckBox::toggled, this, &Tegenskabsform::aendret);
+    return c;
+}
+
 Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     : QDialog(main), m_main(main), m_fontform(fontform)
 {
@@ -67,25 +96,24 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     optfil = core::ProgramFolder::optDir() + QStringLiteral("egenskaber.txt");
     filtyperFil = core::ProgramFolder::optDir() + QStringLiteral("filtyper.txt");
 
-    auto linje = [](const char *name, bool readOnly) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(readOnly);
-        return e;
-    };
-    auto knap = [](const char *name, const QString &text) {
-        auto *b = new QPushButton(text);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    auto check = [this](const char *name, const QString &text) {
-        auto *c = new QCheckBox(text);
-        c->setObjectName(QString::fromLatin1(name));
-        connect(c, &QCheckBox::toggled, this, &Tegenskabsform::aendret);
-        return c;
-    };
+    lavFontOgDesign();
+    lavFiltyper();
+    lavKnapper();
+    lavLayout();
+    for (const shell::RegType &t : shell::hentRegTyper(filtyperFil))
+        typeBox->addTopLevelItem(new QTreeWidgetItem({t.ext, t.registreret ? QStringLiteral("Ja") : QStringLiteral("Nej")}));
+    aFontNavn = m_fontform->fontNavn;
+    aFontDim = m_fontform->fontDim;
+    navnEdit->setText(aFontNavn);
+    dimEdit->setText(QString::number(aFontDim));
 
+    platform::hentPlads(this, optfil);
+    opdaterActions();
+}
+
+// The editor's font, the information structure's, FTP's and the design's settings.
+void Tegenskabsform::lavFontOgDesign()
+{
     navnEdit = linje("navnEdit", true);
     navnEdit->setText(QStringLiteral("Courier New"));
     dimEdit = linje("dimEdit", true);
@@ -103,7 +131,11 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     connect(designBox, &QComboBox::currentIndexChanged, this, &Tegenskabsform::aendret);
     testKnap = knap("testKnap", QStringLiteral("Test og gem"));
     connect(testKnap, &QPushButton::clicked, this, &Tegenskabsform::testKnapClick);
+}
 
+// The file types and their registration with the desktop.
+void Tegenskabsform::lavFiltyper()
+{
     typeBox = new QTreeWidget;
     typeBox->setObjectName(QStringLiteral("typeBox"));
     typeBox->setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Reg")});
@@ -140,7 +172,10 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     registrerKnap = actionKnap(Aregistrer, "registrerKnap");
     fjernKnap = actionKnap(Afjern, "fjernKnap");
     autoSenesteFMCheck = check("autoSenesteFMCheck", QStringLiteral("Indfør automatisk i seneste filer og mapper"));
+}
 
+void Tegenskabsform::lavKnapper()
+{
     gemKnap = knap("gemKnap", QStringLiteral("Gem"));
     gemKnap->setToolTip(QStringLiteral("Luk og gem"));
     lukKnap = knap("lukKnap", QStringLiteral("Luk"));
@@ -152,7 +187,10 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     infoKnap->setText(QStringLiteral("?"));
     connect(infoKnap, &QToolButton::clicked, this,
             [this] { m_main->HelpInfo(QStringLiteral("Programmet.txt"), QStringLiteral("Egenskaber")); });
+}
 
+void Tegenskabsform::lavLayout()
+{
     // Left column
     auto *font = new QGroupBox(QStringLiteral("Editor font"));
     auto *fl = new QGridLayout(font);
@@ -212,16 +250,6 @@ Tegenskabsform::Tegenskabsform(Tmainform *main, Teditfontform *fontform)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(bund);
-
-    for (const shell::RegType &t : shell::hentRegTyper(filtyperFil))
-        typeBox->addTopLevelItem(new QTreeWidgetItem({t.ext, t.registreret ? QStringLiteral("Ja") : QStringLiteral("Nej")}));
-    aFontNavn = m_fontform->fontNavn;
-    aFontDim = m_fontform->fontDim;
-    navnEdit->setText(aFontNavn);
-    dimEdit->setText(QString::number(aFontDim));
-
-    platform::hentPlads(this, optfil);
-    opdaterActions();
 }
 
 QList<shell::RegType> Tegenskabsform::typer() const

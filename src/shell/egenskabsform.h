@@ -85,6 +85,13 @@ protected:
     void done(int result) override;
 
 private:
+    // The dialog's parts, made in this order by the constructor.
+    void lavFontOgDesign();
+    void lavFiltyper();
+    void lavKnapper();
+    void lavLayout();
+    QCheckBox *check(const char *name, const QString &text);
+
     void aendret();
     void opdaterActions();
     void gemTyper();

@@ -568,6 +568,7 @@ Twinform *Tmainform::nytVindue(const QString &docExt)
         w->move(qMax(w->x(), 0), qMax(w->y(), 0));
     w->InfoCap();
     startGendanVagt(w);
+    emit m_haendelser.dokumentAabnet(w->Edit);
     autokodeCheck->setChecked(false);
     autokodeCheckClick();
     // However it was made (a dialog may just have closed), the new document is the one the
@@ -613,6 +614,7 @@ void Tmainform::dokumentLukker(Twinform *win)
     win->Edit->clearFocus();
     if (win->gendanVagt)
         win->gendanVagt->dokumentLukket();
+    emit m_haendelser.dokumentLukket(win->Edit);
     lukKontrol(win->docNo);
     senesteVedLuk(win);
     autokodeCheck->setChecked(false);

@@ -389,8 +389,6 @@ public:
 signals:
     // The file panel's filter entries changed.
     void filterAendret(const QList<shell::FilterEntry> &entries);
-    // A document was written under this name (the file panel and browser refresh on it).
-    void dokumentGemt(const QString &filnavn);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -44,7 +44,7 @@ QWidget *Tmainform::lavFilPanel()
             f.append({e.tekst, e.maske});
         m_filPanel->setFiltre(f);
     });
-    connect(this, &Tmainform::dokumentGemt, m_filPanel, &TFilPanel::opdater);
+    connect(haendelser(), &TDokumentHaendelser::dokumentGemt, m_filPanel, &TFilPanel::opdater);
 
     // Its two FTP buttons: the settings, and the chosen file sent to the server.
     auto *ftpProp = new QToolButton;
@@ -207,7 +207,7 @@ Topenfilform *Tmainform::openfilform()
     if (!m_openfilform) {
         m_openfilform = new Topenfilform(this, this);
         m_openfilform->setGemFunk(aGemFunk);
-        connect(this, &Tmainform::dokumentGemt, m_openfilform, &Topenfilform::updateStrukturer);
+        connect(haendelser(), &TDokumentHaendelser::dokumentGemt, m_openfilform, &Topenfilform::updateStrukturer);
         connect(m_openfilform, &Topenfilform::modeSkiftet, this, &Tmainform::opdaterFilActions);
     }
     return m_openfilform;

@@ -124,7 +124,7 @@ bool Tmainform::GemSom(Twinform *win, const QString &Filnavnet)
         return false;   // the window keeps its old name, caption, tab and modified text
     win->Filnavn = N;
     win->skiftNavn();
-    emit dokumentGemt(N);
+    emit m_haendelser.dokumentGemt(win->Edit, N);
     return true;
 }
 

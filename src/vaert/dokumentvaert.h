@@ -4,6 +4,8 @@
 // of the window that hosts the documents. The main window implements it; the subsystems
 // never see the main window's own class.
 
+#include "vaert/dokumenthaendelser.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -16,6 +18,9 @@ class Tinfotag;
 class TDokumentVaert {
 public:
     virtual ~TDokumentVaert() = default;
+
+    // The host's announcements about its documents (opened, closing, saved).
+    TDokumentHaendelser *haendelser() { return &m_haendelser; }
 
     // The main window: parent of tool windows and messages, owner of commands.
     virtual QWidget *vaertsvindue() = 0;
@@ -81,4 +86,7 @@ public:
 
     // The position of the chosen visual style among those offered (0: the first).
     virtual int visuelStil() const { return 0; }
+
+protected:
+    TDokumentHaendelser m_haendelser;
 };

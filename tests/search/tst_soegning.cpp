@@ -60,6 +60,7 @@ private slots:
     void longLineRowsShowTheHitsNeighbourhood_data();
     void longLineRowsShowTheHitsNeighbourhood();
     void windowReplacesInOpenDocumentsAndShowsHits();
+    void windowFollowsTheHostsDocuments();
     void windowSearchesAFolderAndOpensTheHit();
     void windowFolderSearchStops_data();
     void windowFolderSearchStops();
@@ -603,6 +604,32 @@ void TestSoegning::windowReplacesInOpenDocumentsAndShowsHits()
     QCOMPARE(f->findis->topLevelItemCount(), 0);
     QVERIFY(f->EditFind->currentText().isEmpty());
     QVERIFY(!f->AvisValgte->isEnabled());
+}
+
+// The main window announces documents as they open and close, and the search window's
+// commands follow without being activated again.
+void TestSoegning::windowFollowsTheHostsDocuments()
+{
+    TestProgramFolder folder(true);
+    Bokse bokse;
+    Tmainform m;
+    m.show();
+    Tfindform *f = m.findform();
+    f->vis();
+    f->EditFind->setEditText(QStringLiteral("tag"));
+    QVERIFY(!f->Afind->isEnabled());
+    QSignalSpy aabnet(m.haendelser(), &TDokumentHaendelser::dokumentAabnet);
+    QSignalSpy lukket(m.haendelser(), &TDokumentHaendelser::dokumentLukket);
+    QSignalSpy gemt(m.haendelser(), &TDokumentHaendelser::dokumentGemt);
+    Twinform *w = m.openwin({}, QStringLiteral(".html"));
+    QCOMPARE(aabnet.size(), 1);
+    QTRY_VERIFY(f->Afind->isEnabled());
+    QVERIFY(m.GemSom(w, folder.path(QStringLiteral("side.html"))));
+    QCOMPARE(gemt.size(), 1);
+    QCOMPARE(gemt.at(0).at(1).toString(), folder.path(QStringLiteral("side.html")));
+    QVERIFY(m.lukDokument(w));
+    QCOMPARE(lukket.size(), 1);
+    QTRY_VERIFY(!f->Afind->isEnabled());
 }
 
 void TestSoegning::windowSearchesAFolderAndOpensTheHit()
