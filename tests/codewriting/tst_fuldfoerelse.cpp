@@ -2,12 +2,12 @@
 // Completion as you type: the context at the caret, the entries, writing a chosen entry,
 // the list in the edit control, and the switch in the editor settings file.
 
-#include "vaert/dokumentvaert.h"
 #include "codewriting/fuldfoerelse.h"
 #include "codewriting/fuldfoerer.h"
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"
 #include "shell/editfontform.h"
+#include "testsupport/falskvaert.h"
 #include "testsupport/testenv.h"
 
 #include <QDir>
@@ -48,27 +48,6 @@ QString marked(const TEditor &edit)
     return edit.text().insert(edit.caretPos(), u'|');
 }
 
-// The window the helpers ask for the active document and its tag component.
-class Vaert : public TDokumentVaert {
-public:
-    Tinfotag *taginf = nullptr;
-    TEditor *edit = nullptr;
-    int winInfoKald = 0;
-    QWidget *vaertsvindue() override { return edit; }
-    Tinfotag *tagKomponent() override { return taginf; }
-    TEditor *aktivEditor() const override { return edit; }
-    void winInfo() override { ++winInfoKald; }
-    void visInfo(const QString &) override {}
-    void HelpInfo(const QString &, const QString &) override {}
-    TEditor *nytDokument(const QString &, const QString &) override { return nullptr; }
-    void dokumentKommando(QAction *) override {}
-    QString cssEgenskabsliste() const override { return {}; }
-    bool spoergJa(const QString &, QWidget *) override { return false; }
-    QList<Dokument> aabneDokumenter() const override { return {}; }
-    TEditor *aabnFil(const QString &, const QString &) override { return nullptr; }
-    TEditor *visDokument(const QString &) override { return nullptr; }
-};
-
 } // namespace
 
 class TestFuldfoerelse : public QObject {
@@ -90,7 +69,7 @@ private slots:
 private:
     Tinfotag m_taginf;
     TEditor m_edit;
-    Vaert m_vaert;
+    FalskVaert m_vaert;   // the window the helpers ask for the active document and its tag component
 };
 
 void TestFuldfoerelse::initTestCase()
@@ -99,7 +78,8 @@ void TestFuldfoerelse::initTestCase()
     m_taginf.SetEditor(&m_edit);
     m_edit.setSprog(QStringLiteral(".html"));
     m_vaert.taginf = &m_taginf;
-    m_vaert.edit = &m_edit;
+    m_vaert.dokumenter = {&m_edit};
+    m_vaert.vindue = &m_edit;
     m_edit.show();
     QVERIFY(QTest::qWaitForWindowActive(&m_edit));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small stand-in for the main window, for testing a window alone: it hosts the edit
-// controls it is given, the first being the active one.
+// controls it is given, the first being the active one, hands out the tag component it is
+// given and counts what is asked of it.
 
 #include "vaert/dokumentvaert.h"
 #include "editor/editor.h"
@@ -13,10 +14,12 @@ public:
     QList<TEditor *> dokumenter;
     QStringList hints;
     QWidget *vindue = nullptr;
+    Tinfotag *taginf = nullptr;
+    int winInfoKald = 0;
     QWidget *vaertsvindue() override { return vindue; }
-    Tinfotag *tagKomponent() override { return nullptr; }
+    Tinfotag *tagKomponent() override { return taginf; }
     TEditor *aktivEditor() const override { return dokumenter.value(0); }
-    void winInfo() override {}
+    void winInfo() override { ++winInfoKald; }
     void visInfo(const QString &hint) override { hints << hint; }
     void HelpInfo(const QString &, const QString &) override {}
     TEditor *nytDokument(const QString &, const QString &) override { return nullptr; }
