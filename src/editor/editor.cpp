@@ -99,6 +99,18 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
     setFocusProxy(m_sci);
     setFocusPolicy(Qt::StrongFocus);
 
+    indstilKontrol();
+    forbindKontrol();
+    indstilListe();
+    indstilMarkeringer();
+    m_font = QFont(QStringLiteral("Courier New"), 10);
+    anvendFont();
+    setLinjenumre(true);
+}
+
+// The control's look and its costs: line breaks, wrapping, margins, styling when idle.
+void TEditor::indstilKontrol()
+{
     m_sci->setUtf8(true);
     send(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_LF);
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
@@ -123,7 +135,11 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
     m_sci->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_sci, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { emit kontekstmenu(m_sci->mapToGlobal(pos)); });
+}
 
+// What the control reports: keys, caret, edits (before they are made) and modification.
+void TEditor::forbindKontrol()
+{
     m_sci->installEventFilter(this);
     m_sci->viewport()->installEventFilter(this);
 
@@ -142,7 +158,10 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerRedigering);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerIndsaettelse);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this, &TEditor::foerEndring);
+}
 
+void TEditor::indstilListe()
+{
     // The completion list: picked without regard to case, hidden when nothing matches.
     send(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
     send(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1);
@@ -162,7 +181,11 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
                 send(QsciScintillaBase::SCI_AUTOCCANCEL);
                 emit listeValgt(item);
             });
+}
 
+// The marks in the text: the matching tag, the check's findings, the validator's and misspelled words; their tips.
+void TEditor::indstilMarkeringer()
+{
     send(QsciScintillaBase::SCI_INDICSETSTYLE, kIndikatorPartner, QsciScintillaBase::INDIC_ROUNDBOX);
     send(QsciScintillaBase::SCI_INDICSETFORE, kIndikatorPartner, 0x30a030);   // BGR
     send(QsciScintillaBase::SCI_INDICSETALPHA, kIndikatorPartner, 60);
@@ -192,10 +215,6 @@ TEditor::TEditor(QWidget *parent) : QFrame(parent)
             QToolTip::showText(m_sci->viewport()->mapToGlobal(QPoint(x, y)), tip, m_sci);
     });
     connect(m_sci, &QsciScintillaBase::SCN_DWELLEND, this, [] { QToolTip::hideText(); });
-
-    m_font = QFont(QStringLiteral("Courier New"), 10);
-    anvendFont();
-    setLinjenumre(true);
 }
 
 TEditor::~TEditor() = default;

@@ -207,6 +207,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's parts, in this order.
+    void indstilKontrol();
+    void forbindKontrol();
+    void indstilListe();
+    void indstilMarkeringer();
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     void foerRedigering(int position, int type);
     void foerIndsaettelse(int position, int type, const char *text, int length);

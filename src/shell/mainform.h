@@ -427,6 +427,8 @@ private:
     void lavToolbar();
     void lavArbejdsflade();
     void lavKodepaneler();
+    void lavKodePanel();
+    void lavAttributPanel();
     void startKodepaneler();
     void opdaterKodeActions();   // end tag and quick attributes follow the caret analysis
     void lavKodebog();

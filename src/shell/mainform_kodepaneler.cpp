@@ -31,6 +31,12 @@ TKnapBar *panelBar(const char *name)
 
 void Tmainform::lavKodepaneler()
 {
+    lavKodePanel();
+    lavAttributPanel();
+}
+
+void Tmainform::lavKodePanel()
+{
     // Code panel: the category bar, the code list and under it the between list.
     KodePanel = new QWidget;
     KodePanel->setObjectName(QStringLiteral("KodePanel"));
@@ -74,7 +80,10 @@ void Tmainform::lavKodepaneler()
             winInfo();
         });
     }
+}
 
+void Tmainform::lavAttributPanel()
+{
     // Attribute panel: the category bar with the automatic mode, the attribute list and
     // under it the value list.
     AttributPanel = new QWidget;
@@ -138,6 +147,7 @@ void Tmainform::lavKodepaneler()
         taginf->udskrivAttValue(Attributten, item);
         winInfo();
     });
+    
 }
 
 void Tmainform::startKodepaneler()
