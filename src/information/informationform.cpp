@@ -131,6 +131,34 @@ void Tinfoform::lavVindue()
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
 
+    lay->addWidget(lavTopBar());
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setChildrenCollapsible(false);
+    lay->addWidget(m_splitter, 1);
+
+    // Left: the structure and the search tab.
+    leftPanel = new QWidget(m_splitter);
+    leftPanel->setObjectName(QStringLiteral("leftPanel"));
+    auto *vl = new QVBoxLayout(leftPanel);
+    vl->setContentsMargins(0, 0, 0, 0);
+    infoBog = new QTabWidget(leftPanel);
+    infoBog->setObjectName(QStringLiteral("infoBog"));
+    vl->addWidget(infoBog);
+
+    lavStrukturSide();
+    lavSoegeSide();
+    lavHoejre();
+
+    infoBar = new QStatusBar(this);
+    infoBar->setObjectName(QStringLiteral("infoBar"));
+    lay->addWidget(infoBar);
+    opdaterNavigation();
+}
+
+// The bar above everything: editing and the program's own structures.
+QToolBar *Tinfoform::lavTopBar()
+{
     auto *top = new QToolBar(this);
     top->setObjectName(QStringLiteral("topBar"));
     redigerCheck = new QCheckBox(QStringLiteral("Rediger"), top);
@@ -149,21 +177,12 @@ void Tinfoform::lavVindue()
         });
         top->addWidget(b);
     }
-    lay->addWidget(top);
+    return top;
+}
 
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setChildrenCollapsible(false);
-    lay->addWidget(m_splitter, 1);
-
-    // Left: the structure and the search tab.
-    leftPanel = new QWidget(m_splitter);
-    leftPanel->setObjectName(QStringLiteral("leftPanel"));
-    auto *vl = new QVBoxLayout(leftPanel);
-    vl->setContentsMargins(0, 0, 0, 0);
-    infoBog = new QTabWidget(leftPanel);
-    infoBog->setObjectName(QStringLiteral("infoBog"));
-    vl->addWidget(infoBog);
-
+// The structure tab: its bar and tree.
+void Tinfoform::lavStrukturSide()
+{
     auto *strukturSide = new QWidget;
     auto *sl = new QVBoxLayout(strukturSide);
     sl->setContentsMargins(2, 2, 2, 2);
@@ -197,7 +216,11 @@ void Tinfoform::lavVindue()
     connect(Struktur, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *n) {
         if (n && autoUdfold) n->setExpanded(true);
     });
+}
 
+// The search tab: the field and what was found.
+void Tinfoform::lavSoegeSide()
+{
     auto *soegSide = new QWidget;
     auto *gl = new QVBoxLayout(soegSide);
     gl->setContentsMargins(2, 2, 2, 2);
@@ -227,7 +250,10 @@ void Tinfoform::lavVindue()
     gl->addWidget(FindisBox, 1);
     infoBog->addTab(soegSide, QStringLiteral("Søg"));
     connect(infoBog, &QTabWidget::currentChanged, this, [this] { infoBar->clearMessage(); });
+}
 
+void Tinfoform::lavHoejre()
+{
     // Right: navigation, address field and the pane.
     auto *hoejre = new QWidget(m_splitter);
     hoejre->setMinimumWidth(400);
@@ -274,11 +300,6 @@ void Tinfoform::lavVindue()
     wl->setContentsMargins(0, 0, 0, 0);
     hl->addWidget(Web, 1);
     m_splitter->setStretchFactor(1, 1);
-
-    infoBar = new QStatusBar(this);
-    infoBar->setObjectName(QStringLiteral("infoBar"));
-    lay->addWidget(infoBar);
-    opdaterNavigation();
 }
 
 void Tinfoform::hentOptioner()

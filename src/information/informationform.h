@@ -18,6 +18,7 @@ class QMenu;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class QTreeWidgetItem;
 class TDokumentVaert;
@@ -107,6 +108,10 @@ protected:
 
 private:
     void lavVindue();
+    QToolBar *lavTopBar();
+    void lavStrukturSide();
+    void lavSoegeSide();
+    void lavHoejre();
     void hentOptioner();
     void gemOptioner();
     void visFil(const QString &fil);
