@@ -165,6 +165,16 @@ Tfilinfoform::Tfilinfoform(QWidget *parent)
     Bog = new QTabWidget;
     Bog->setObjectName(QStringLiteral("Bog"));
 
+    lavFilSide();
+    lavDrevSide();
+    lavMappeSide();
+    lavBund();
+    forbindAttributter();
+}
+
+// The file's page: name, place, size, times and attributes.
+void Tfilinfoform::lavFilSide()
+{
     auto *side1 = new QWidget;
     side1->setObjectName(QStringLiteral("side1"));
     auto *f1 = new QFormLayout(side1);
@@ -195,7 +205,11 @@ Tfilinfoform::Tfilinfoform(QWidget *parent)
     f1->addRow(QStringLiteral("Attributter:"), attr);
     f1->addRow(QStringLiteral("Filtype:"), LabelFiltype = lbl("LabelFiltype"));
     Bog->addTab(side1, QStringLiteral("Fil"));
+}
 
+// The drive's page.
+void Tfilinfoform::lavDrevSide()
+{
     auto *side2 = new QWidget;
     side2->setObjectName(QStringLiteral("Side2"));
     auto *f2 = new QFormLayout(side2);
@@ -209,7 +223,11 @@ Tfilinfoform::Tfilinfoform(QWidget *parent)
     f2->addRow(QStringLiteral("Type:"), LabelType = lbl("LabelType"));
     f2->addRow(QStringLiteral("Filsystem:"), LabelFilsystem = lbl("LabelFilsystem"));
     Bog->addTab(side2, QStringLiteral("Drev"));
+}
 
+// The folder's page; only the page of the last request can be seen.
+void Tfilinfoform::lavMappeSide()
+{
     auto *side3 = new QWidget;
     side3->setObjectName(QStringLiteral("Side3"));
     auto *f3 = new QFormLayout(side3);
@@ -224,7 +242,11 @@ Tfilinfoform::Tfilinfoform(QWidget *parent)
         if (i != SideNummer)
             Bog->setCurrentIndex(SideNummer);
     });
+}
 
+// The buttons under the pages, and the layout.
+void Tfilinfoform::lavBund()
+{
     aUdfold = new QAction(QIcon::fromTheme(QStringLiteral("zoom-in")), QStringLiteral("Udfold"), this);
     aUdfold->setObjectName(QStringLiteral("aUdfold"));
     aUdfold->setToolTip(QStringLiteral("Gør boksen større"));
@@ -251,11 +273,15 @@ Tfilinfoform::Tfilinfoform(QWidget *parent)
     l->addWidget(Bog);
     l->addLayout(bund);
     resize(360, 380);
+}
 
+void Tfilinfoform::forbindAttributter()
+{
     aAnvend->setEnabled(false);
     connect(cbReadOnly, &QCheckBox::clicked, aAnvend, [this] { aAnvend->setEnabled(true); });
     connect(cbHidden, &QCheckBox::clicked, aAnvend, [this] { aAnvend->setEnabled(true); });
     connect(aAnvend, &QAction::triggered, this, &Tfilinfoform::anvend);
+    
 }
 
 Tfilinfoform::~Tfilinfoform()

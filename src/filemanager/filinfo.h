@@ -62,6 +62,12 @@ signals:
     void aendret();
 
 private:
+    // The window's parts, made in this order by the constructor.
+    void lavFilSide();
+    void lavDrevSide();
+    void lavMappeSide();
+    void lavBund();
+    void forbindAttributter();
     void anvend();
     void stopTaelling();
     std::shared_ptr<std::atomic<bool>> m_stop;
