@@ -26,6 +26,18 @@
 
 #include <functional>
 
+namespace {
+
+QLineEdit *felt(const char *name)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMinimumWidth(200);
+    return e;
+}
+
+} // namespace
+
 TftpForm::TftpForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
@@ -35,12 +47,28 @@ TftpForm::TftpForm(QWidget *parent)
     optfil = core::ProgramFolder::optDir() + QStringLiteral("ftpegenskaber.txt");
     ftpDir = core::ProgramFolder::optDir() + QStringLiteral("ftpmappe/");
 
-    auto felt = [](const char *name) {
-        auto *e = new QLineEdit;
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(200);
-        return e;
-    };
+    lavFelter();
+    lavCertifikat();
+    lavKnapper();
+    lavListe();
+    lavLayout();
+
+    // Esc prepares a new connection instead of closing the window.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &TftpForm::nyKnapClick);
+
+    if (const auto e = ftp::hentEgenskaber(optfil)) {
+        setForbindelse(e->f);
+        platform::flytVindue(this, e->left, e->top);
+    } else {
+        setForbindelse({});
+    }
+    fyldListe();
+}
+
+// The connection's fields; a changed server forgets the trusted certificate.
+void TftpForm::lavFelter()
+{
     hostEdit = felt("hostEdit");
     portEdit = felt("portEdit");
     usernameEdit = felt("usernameEdit");
@@ -61,9 +89,12 @@ TftpForm::TftpForm(QWidget *parent)
     // A trusted certificate belongs to the server it came from.
     connect(hostEdit, &QLineEdit::textEdited, this, [this] { setCertPin({}); });
     connect(portEdit, &QLineEdit::textEdited, this, [this] { setCertPin({}); });
+}
 
+// The protocol choice, one radio button each.
+void TftpForm::lavProtokoller(QHBoxLayout *protokoller)
+{
     protokolGruppe = new QButtonGroup(this);
-    auto *protokoller = new QHBoxLayout;
     const struct {
         ftp::Protokol p;
         const char *name, *text, *hint;
@@ -83,6 +114,11 @@ TftpForm::TftpForm(QWidget *parent)
     }
     protokoller->addStretch();
     connect(protokolGruppe, &QButtonGroup::idClicked, this, &TftpForm::protokolValgt);
+}
+
+// The trusted certificate's row.
+void TftpForm::lavCertifikat()
+{
     certLabel = new QLabel;
     certLabel->setObjectName(QStringLiteral("certLabel"));
     certLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -97,7 +133,10 @@ TftpForm::TftpForm(QWidget *parent)
     m_certRaekke = new QWidget;
     m_certRaekke->setLayout(cert);
     cert->setContentsMargins(0, 0, 0, 0);
+}
 
+void TftpForm::lavKnapper()
+{
     auto knap = [](const char *name, const QString &text, const QString &hint = {}) {
         auto *b = new QPushButton(text);
         b->setObjectName(QString::fromLatin1(name));
@@ -116,7 +155,11 @@ TftpForm::TftpForm(QWidget *parent)
     connect(gemKnap, &QPushButton::clicked, this, &TftpForm::gemKnapClick);
     connect(nyKnap, &QPushButton::clicked, this, &TftpForm::nyKnapClick);
     connect(sletKnap, &QPushButton::clicked, this, &TftpForm::sletKnapClick);
+}
 
+// The saved connections and the name to save under.
+void TftpForm::lavListe()
+{
     filListe = new QListWidget;
     filListe->setObjectName(QStringLiteral("filListe"));
     connect(filListe, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { listeKlik(it->text()); });
@@ -125,7 +168,12 @@ TftpForm::TftpForm(QWidget *parent)
         accept();
     });
     filnavnEdit = felt("filnavnEdit");
+}
 
+void TftpForm::lavLayout()
+{
+    auto *protokoller = new QHBoxLayout;
+    lavProtokoller(protokoller);
     auto *form = m_form = new QFormLayout;
     form->addRow(QStringLiteral("Host"), hostEdit);
     form->addRow(QStringLiteral("Port"), portEdit);
@@ -160,18 +208,6 @@ TftpForm::TftpForm(QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(bund);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Esc prepares a new connection instead of closing the window.
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &TftpForm::nyKnapClick);
-
-    if (const auto e = ftp::hentEgenskaber(optfil)) {
-        setForbindelse(e->f);
-        platform::flytVindue(this, e->left, e->top);
-    } else {
-        setForbindelse({});
-    }
-    fyldListe();
 }
 
 ftp::Forbindelse TftpForm::forbindelse() const

@@ -17,6 +17,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -68,6 +69,13 @@ public slots:
     void reject() override;
 
 private:
+    // The window's parts, made in this order by the constructor.
+    void lavFelter();
+    void lavProtokoller(QHBoxLayout *protokoller);
+    void lavCertifikat();
+    void lavKnapper();
+    void lavListe();
+    void lavLayout();
     QString forbindelsesFil(const QString &name) const;
     void protokolValgt(int id);
     void setCertPin(const QString &pin);
