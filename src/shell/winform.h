@@ -6,8 +6,10 @@
 
 #include <QMdiSubWindow>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
@@ -18,6 +20,9 @@ class QWidget;
 class Tmainform;
 class TJsPanel;
 class TObjektPanel;
+namespace codewriting {
+struct Snippet;
+}
 namespace gendan {
 class TGendanVagt;
 }
@@ -128,6 +133,20 @@ private:
     QToolBar *lavToolbar(const QString &name, QLineEdit **search, const QString &searchName);
     // The buttons, fields and menus of the tool bars by type, and the pane beside the text.
     void fyldRedskaber();
+    void fyldHtmlBar();
+    void fyldCssBar();
+    void fyldJsBar();
+    void fyldAspBar();
+    void fyldScriptBar();
+    void fyldAndetBar();
+    QToolButton *strukturKnapPaa(QToolBar *bar, const char *navn, const QString &hint);
+    void infoSoeg(const QString &struktur, QAction *kommando, const QString &tekst);
+    void soegeMenu(QToolButton *b);
+    QToolButton *findKnapPaa(QToolBar *bar, const char *navn, const QString &hint, QLineEdit *felt,
+                             const QString &struktur, QAction *kommando);
+    QMenu *snippetMenu(QToolButton *b, const QList<codewriting::Snippet> &snippets);
+    void htmlDel(QToolBar *bar, QLineEdit *felt, const char *findNavn, const char *puNavn, QToolButton *&find,
+                 QToolButton *&pu);
     void lavObjektPanel();
     void indlaesObjektStruktur();
     void indlaesFil();

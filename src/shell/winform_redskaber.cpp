@@ -85,111 +85,133 @@ void Twinform::lavObjektPanel()
 
 void Twinform::fyldRedskaber()
 {
-    Tmainform *m = m_main;
-    // Each bar's structure button opens and closes the pane.
-    auto strukturKnapPaa = [this](QToolBar *bar, const char *navn, const QString &hint) {
-        QToolButton *b = lavKnap(bar, navn, hint, "");
-        b->setIcon(strukturBillede(false));
-        connect(b, &QToolButton::clicked, this, &Twinform::skiftObjektPanel);
-        QToolButton *f = lavKnap(bar, "findIStrukturKnap", QStringLiteral("Find dokument aktuelle element i strukturen"), "edit-find");
-        connect(f, &QToolButton::clicked, this, &Twinform::findIStrukturKnap);
-        return b;
-    };
-    // A bar's find button: the reference with the field's text, or the information command.
-    auto infoSoeg = [m](const QString &struktur, QAction *kommando, const QString &tekst) {
-        if (tekst.isEmpty())
-            kommando->trigger();
-        else
-            m->HelpInfo(struktur, tekst);
-    };
-    auto soegeMenu = [this, m, infoSoeg](QToolButton *b) {
-        auto *menu = new QMenu(b);
-        auto punkt = [this, menu, infoSoeg](const char *navn, const QString &tekst, const QString &struktur, QAction *kommando) {
-            QAction *a = menu->addAction(tekst);
-            a->setObjectName(QString::fromLatin1(navn));
-            connect(a, &QAction::triggered, this, [this, infoSoeg, struktur, kommando] { infoSoeg(struktur, kommando, getTekst()); });
-        };
-        punkt("soegHtmlInfo", QStringLiteral("Søg i html information"), QStringLiteral("Information"), m->Ainformation);
-        punkt("soegCssInfo", QStringLiteral("Søg i css information"), QStringLiteral("CSS"), m->AcssInformation);
-        punkt("soegJsInfo", QStringLiteral("Søg i javascript information"), QStringLiteral("JavaScript"), m->AjsInformation);
-        punkt("soegVbsInfo", QStringLiteral("Søg i vbs information"), QStringLiteral("VBS"), m->AvbsInformation);
-        menu->addSeparator();
-        QAction *alle = menu->addAction(QStringLiteral("Søg i information..."));
-        alle->setObjectName(QStringLiteral("soegIInformation"));
-        connect(alle, &QAction::triggered, this, [this, m] { m->soegIInformation(getTekst()); });
-        b->setMenu(menu);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-    };
-    auto findKnapPaa = [this, infoSoeg, soegeMenu](QToolBar *bar, const char *navn, const QString &hint, QLineEdit *felt,
-                                                  const QString &struktur, QAction *kommando) {
-        QToolButton *b = lavKnap(bar, navn, hint, "system-search");
-        soegeMenu(b);
-        auto soeg = [infoSoeg, felt, struktur, kommando] { infoSoeg(struktur, kommando, felt->text()); };
-        connect(b, &QToolButton::clicked, this, soeg);
-        connect(felt, &QLineEdit::returnPressed, this, soeg);
-        return b;
-    };
-    auto snippetMenu = [this, m](QToolButton *b, const QList<codewriting::Snippet> &snippets) {
-        auto *menu = new QMenu(b);
-        QMap<QString, QMenu *> under;
-        for (const codewriting::Snippet &s : snippets) {
-            QMenu *i = menu;
-            if (!s.undermenu.isEmpty()) {
-                if (!under.contains(s.undermenu))
-                    under[s.undermenu] = menu->addMenu(s.undermenu);
-                i = under[s.undermenu];
-            }
-            QAction *a = i->addAction(s.tekst);
-            a->setObjectName(s.navn);
-            a->setToolTip(s.hint);
-            a->setStatusTip(s.hint);
-            const QString navn = s.navn;
-            connect(a, &QAction::triggered, this, [m, navn] { m->skrivSnippet(navn); });
-        }
-        b->setMenu(menu);
-        return menu;
-    };
-    auto attributKnap = [m](QToolBar *bar) {
-        // The quick attributes under one drop-down button.
-        auto *b = new QToolButton;
-        b->setObjectName(QStringLiteral("attributKnap"));
-        b->setDefaultAction(m->AstyleAttribut);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        auto *menu = new QMenu(b);
-        menu->addActions({m->AclassAttribut, m->AidAttribut, m->AstyleAttribut, m->AonclickEvent});
-        b->setMenu(menu);
-        bar->addWidget(b);
-    };
-    auto styleKnap = [this, m, snippetMenu](QToolBar *bar, const char *navn) {
-        QToolButton *b = lavKnap(bar, navn, QStringLiteral("Udskriv stylekoder: <style></style>"), "text-css");
-        QMenu *menu = snippetMenu(b, codewriting::htmlSnippets());
-        menu->addAction(m->AonclickEvent);
-        b->setPopupMode(QToolButton::MenuButtonPopup);
-        connect(b, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("puMstyle")); });
-        return b;
-    };
-    auto slutkode = [m](QToolBar *bar) {
-        bar->addAction(m->Aslutkode);
-        bar->widgetForAction(m->Aslutkode)->setObjectName(QStringLiteral("slutKodeKnap"));
-    };
-    // What the HTML and ASP bars share after their structure button.
-    auto htmlDel = [m, findKnapPaa, attributKnap, styleKnap, slutkode](QToolBar *bar, QLineEdit *felt, const char *findNavn,
-                                                                      const char *puNavn, QToolButton *&find, QToolButton *&pu) {
-        bar->addActions({m->Ainformation, m->AcssInformation, m->AjsInformation, m->AfindHtml, m->AfindCss});
-        bar->addWidget(felt);
-        find = findKnapPaa(bar, findNavn, QStringLiteral("Søg i html information"), felt, QStringLiteral("Information"),
-                           m->Ainformation);
-        attributKnap(bar);
-        pu = styleKnap(bar, puNavn);
-        slutkode(bar);
-    };
+    fyldHtmlBar();
+    fyldCssBar();
+    fyldJsBar();
+    fyldAspBar();
+    fyldScriptBar();
+    fyldAndetBar();
+}
 
-    // HTML
+// A bar's structure button opens and closes the pane; the find button beside it finds the
+// caret's element in the structure.
+QToolButton *Twinform::strukturKnapPaa(QToolBar *bar, const char *navn, const QString &hint)
+{
+    QToolButton *b = lavKnap(bar, navn, hint, "");
+    b->setIcon(strukturBillede(false));
+    connect(b, &QToolButton::clicked, this, &Twinform::skiftObjektPanel);
+    QToolButton *f = lavKnap(bar, "findIStrukturKnap", QStringLiteral("Find dokument aktuelle element i strukturen"), "edit-find");
+    connect(f, &QToolButton::clicked, this, &Twinform::findIStrukturKnap);
+    return b;
+}
+
+// A bar's find button: the reference with the field's text, or the information command.
+void Twinform::infoSoeg(const QString &struktur, QAction *kommando, const QString &tekst)
+{
+    if (tekst.isEmpty())
+        kommando->trigger();
+    else
+        m_main->HelpInfo(struktur, tekst);
+}
+
+// The find button's menu: each reference searched for the word at the caret, or all of them.
+void Twinform::soegeMenu(QToolButton *b)
+{
+    Tmainform *m = m_main;
+    auto *menu = new QMenu(b);
+    auto punkt = [this, menu](const char *navn, const QString &tekst, const QString &struktur, QAction *kommando) {
+        QAction *a = menu->addAction(tekst);
+        a->setObjectName(QString::fromLatin1(navn));
+        connect(a, &QAction::triggered, this, [this, struktur, kommando] { infoSoeg(struktur, kommando, getTekst()); });
+    };
+    punkt("soegHtmlInfo", QStringLiteral("Søg i html information"), QStringLiteral("Information"), m->Ainformation);
+    punkt("soegCssInfo", QStringLiteral("Søg i css information"), QStringLiteral("CSS"), m->AcssInformation);
+    punkt("soegJsInfo", QStringLiteral("Søg i javascript information"), QStringLiteral("JavaScript"), m->AjsInformation);
+    punkt("soegVbsInfo", QStringLiteral("Søg i vbs information"), QStringLiteral("VBS"), m->AvbsInformation);
+    menu->addSeparator();
+    QAction *alle = menu->addAction(QStringLiteral("Søg i information..."));
+    alle->setObjectName(QStringLiteral("soegIInformation"));
+    connect(alle, &QAction::triggered, this, [this, m] { m->soegIInformation(getTekst()); });
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+QToolButton *Twinform::findKnapPaa(QToolBar *bar, const char *navn, const QString &hint, QLineEdit *felt,
+                                   const QString &struktur, QAction *kommando)
+{
+    QToolButton *b = lavKnap(bar, navn, hint, "system-search");
+    soegeMenu(b);
+    auto soeg = [this, felt, struktur, kommando] { infoSoeg(struktur, kommando, felt->text()); };
+    connect(b, &QToolButton::clicked, this, soeg);
+    connect(felt, &QLineEdit::returnPressed, this, soeg);
+    return b;
+}
+
+// A button's menu of snippets, in sub-menus where they name one.
+QMenu *Twinform::snippetMenu(QToolButton *b, const QList<codewriting::Snippet> &snippets)
+{
+    Tmainform *m = m_main;
+    auto *menu = new QMenu(b);
+    QMap<QString, QMenu *> under;
+    for (const codewriting::Snippet &s : snippets) {
+        QMenu *i = menu;
+        if (!s.undermenu.isEmpty()) {
+            if (!under.contains(s.undermenu))
+                under[s.undermenu] = menu->addMenu(s.undermenu);
+            i = under[s.undermenu];
+        }
+        QAction *a = i->addAction(s.tekst);
+        a->setObjectName(s.navn);
+        a->setToolTip(s.hint);
+        a->setStatusTip(s.hint);
+        const QString navn = s.navn;
+        connect(a, &QAction::triggered, this, [m, navn] { m->skrivSnippet(navn); });
+    }
+    b->setMenu(menu);
+    return menu;
+}
+
+// What the HTML and ASP bars share after their structure button: the information commands,
+// the field and its find button, the quick attributes, the style snippets and the end tag.
+void Twinform::htmlDel(QToolBar *bar, QLineEdit *felt, const char *findNavn, const char *puNavn, QToolButton *&find,
+                       QToolButton *&pu)
+{
+    Tmainform *m = m_main;
+    bar->addActions({m->Ainformation, m->AcssInformation, m->AjsInformation, m->AfindHtml, m->AfindCss});
+    bar->addWidget(felt);
+    find = findKnapPaa(bar, findNavn, QStringLiteral("Søg i html information"), felt, QStringLiteral("Information"),
+                       m->Ainformation);
+    // The quick attributes under one drop-down button.
+    auto *attribut = new QToolButton;
+    attribut->setObjectName(QStringLiteral("attributKnap"));
+    attribut->setDefaultAction(m->AstyleAttribut);
+    attribut->setPopupMode(QToolButton::MenuButtonPopup);
+    auto *attributMenu = new QMenu(attribut);
+    attributMenu->addActions({m->AclassAttribut, m->AidAttribut, m->AstyleAttribut, m->AonclickEvent});
+    attribut->setMenu(attributMenu);
+    bar->addWidget(attribut);
+    pu = lavKnap(bar, puNavn, QStringLiteral("Udskriv stylekoder: <style></style>"), "text-css");
+    QMenu *menu = snippetMenu(pu, codewriting::htmlSnippets());
+    menu->addAction(m->AonclickEvent);
+    pu->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(pu, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("puMstyle")); });
+    bar->addAction(m->Aslutkode);
+    bar->widgetForAction(m->Aslutkode)->setObjectName(QStringLiteral("slutKodeKnap"));
+}
+
+// The HTML bar.
+void Twinform::fyldHtmlBar()
+{
+    Tmainform *m = m_main;
     strukturKnapHTML = strukturKnapPaa(toolbarHtml, "strukturKnapHTML", QStringLiteral("Åben/Luk struktur"));
     htmlDel(toolbarHtml, infoEditHtml, "findKnapHtml", "htmlPuKnap", findKnapHtml, htmlPuKnap);
     toolbarHtml->addActions({m->Ago, m->Akontrol});
+}
 
-    // CSS
+// The CSS bar.
+void Twinform::fyldCssBar()
+{
+    Tmainform *m = m_main;
     strukturKnapCSS = strukturKnapPaa(toolbarCss, "strukturKnapCSS", QStringLiteral("Åben/Luk struktur"));
     toolbarCss->addActions({m->AcssInformation, m->AfindCss});
     toolbarCss->addWidget(infoEditCss);
@@ -203,16 +225,24 @@ void Twinform::fyldRedskaber()
     nySelectorKnap->setPopupMode(QToolButton::MenuButtonPopup);
     connect(nySelectorKnap, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("nySelectorKnap")); });
     toolbarCss->addAction(m->Ago);
+}
 
-    // JavaScript
+// The JavaScript bar.
+void Twinform::fyldJsBar()
+{
+    Tmainform *m = m_main;
     strukturKnapJs = strukturKnapPaa(toolbarJs, "strukturKnapJs", QStringLiteral("Åben/Luk Script strukturen"));
     toolbarJs->addActions({m->AjsInformation, m->AcssInformation});
     toolbarJs->addWidget(infoEditJs);
     findKnapJs = findKnapPaa(toolbarJs, "findKnapJs", QStringLiteral("Søg i javascript information"), infoEditJs,
                              QStringLiteral("JavaScript"), m->AjsInformation);
     toolbarJs->addAction(m->Ago);
+}
 
-    // ASP
+// The ASP bar.
+void Twinform::fyldAspBar()
+{
+    Tmainform *m = m_main;
     aspKnap = strukturKnapPaa(toolbarAsp, "aspKnap", QStringLiteral("Åben/Luk ASP strukturen"));
     htmlDel(toolbarAsp, infoEditAsp, "findKnapAsp", "htmlPuKnap1", findKnapAsp, htmlPuKnap1);
     incButton = lavKnap(toolbarAsp, "incButton", QStringLiteral("Udskriver: <!--#include file=\"FILNAVN.inc\"-->"), "code-context");
@@ -220,8 +250,12 @@ void Twinform::fyldRedskaber()
     incButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(incButton, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("incButton")); });
     toolbarAsp->addActions({m->Ago, m->Akontrol});
+}
 
-    // VBScript and WSF
+// The VBScript and WSF bar.
+void Twinform::fyldScriptBar()
+{
+    Tmainform *m = m_main;
     strukturKnap = strukturKnapPaa(toolbarScript, "strukturKnap", QStringLiteral("Åben/Luk struktur"));
     toolbarScript->addAction(m->AvbsInformation);
     toolbarScript->addWidget(findEdit);
@@ -233,8 +267,12 @@ void Twinform::fyldRedskaber()
     vbsKnap = lavKnap(toolbarScript, "vbsKnap", QStringLiteral("VBScript sætninger"), "code-function");
     snippetMenu(vbsKnap, codewriting::vbsSaetninger());
     vbsKnap->setPopupMode(QToolButton::InstantPopup);
+}
 
-    // Other files
+// The bar of other files.
+void Twinform::fyldAndetBar()
+{
+    Tmainform *m = m_main;
     strukturKnapAndet = strukturKnapPaa(toolbarAndet, "strukturKnapAndet", QStringLiteral("Åben/Luk struktur"));
     toolbarAndet->addWidget(findEditAndet);
     findOrdKnapAndet = lavKnap(toolbarAndet, "findOrdKnapAndet", QStringLiteral("Søg i strukturen"), "system-search");
