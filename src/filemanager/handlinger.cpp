@@ -118,16 +118,9 @@ int THandlinger::PasteElementer(bool move)
     if (travl || !harRegistrering())
         return 0;
     // 1. Destination.
-    QString dest;
-    if (harValg()) {
-        infoStruktur2();
-        dest = FBibmappe;
-    } else if (QFileInfo(FGrundmappe).isDir()) {
-        dest = FGrundmappe;
-    } else {
-        m_dlg->info(QStringLiteral("Der er ikke valgt destignation."));
+    const QString dest = indsaetDestination();
+    if (dest.isEmpty())
         return 0;
-    }
     bool deleteAfterCopy = move;
     if (SourceDirectory == dest) {
         m_dlg->info(QStringLiteral("Kildemappe og destignationsmappe er samme mappe."));
@@ -146,8 +139,52 @@ int THandlinger::PasteElementer(bool move)
             return 0;
     }
     // 5. Confirmation.
+    if (!bekraeftIndsaettelse(dest, deleteAfterCopy))
+        return 0;
+
+    // 7. and 8. What is copied where, asked before anything is copied.
+    const QList<Opgave> opgaver = indsaetOpgaver(dest, egenMappe, deleteAfterCopy);
+    if (opgaver.isEmpty())
+        return 0;
+
+    TFilJob job(opgaver, true);
+    koerJob(job, true);
+    const bool mapper = !FCopyListe1.isEmpty();
+    if (mapper && !QFileInfo(FGrundmappe).isDir())
+        FGrundmappe = foraelder(FGrundmappe);
+    makeStruktur2(FGrundmappe);
+    if (!job.fejl.isEmpty()) {
+        QString t = fejlTekst(job.fejl);
+        if (deleteAfterCopy)
+            t += QStringLiteral("\rHvad der ikke blev kopieret, ligger stadig i kildemappen.");
+        m_dlg->fejl(t);
+        return -1;
+    }
+    if (deleteAfterCopy)
+        InitRegister();   // the registration is used up
+    return job.udfoert;
+}
+
+// Where pasted elements go: the selected folder, else the folder shown; empty (with a message)
+// when there is none.
+QString THandlinger::indsaetDestination()
+{
+    if (harValg()) {
+        infoStruktur2();
+        return FBibmappe;
+    } else if (QFileInfo(FGrundmappe).isDir()) {
+        return FGrundmappe;
+    } else {
+        m_dlg->info(QStringLiteral("Der er ikke valgt destignation."));
+        return {};
+    }
+}
+
+// Asks before copying or moving the registered elements to dest.
+bool THandlinger::bekraeftIndsaettelse(const QString &dest, bool flyt)
+{
     TFilDialoger::Bekraeftelse b;
-    if (deleteAfterCopy) {
+    if (flyt) {
         b.caption = QStringLiteral("Flytning af elementer");
         b.spoergsmaal = QStringLiteral("Skal valgte elementer flyttes?");
         b.billede = TFilDialoger::Bekraeftelse::Flyt;
@@ -161,9 +198,13 @@ int THandlinger::PasteElementer(bool move)
         b.mapper << sidsteDel(f);
     b.kilde = SourceMappe;
     b.destination = dest;
-    if (!m_dlg->bekraeft(b))
-        return 0;
+    return m_dlg->bekraeft(b);
+}
 
+// The jobs of a paste: folders first, each asked about when it exists (a copy in its own
+// folder gets a new name); then files, those that exist going through the conflict choice.
+QList<Opgave> THandlinger::indsaetOpgaver(const QString &dest, bool egenMappe, bool flyt)
+{
     // 7. Folders: where each goes, asked before anything is copied.
     QList<Opgave> opgaver;
     for (const QString &f : std::as_const(FCopyListe1)) {
@@ -174,7 +215,7 @@ int THandlinger::PasteElementer(bool move)
             if (!m_dlg->spoergJaNejForvalgt(QStringLiteral("Mappen eksisterer.\rSkal alle elementer overskrives?")))
                 continue;   // neither copied nor, when moving, deleted
         }
-        opgaver.append({Opgave::KopierMappe, f, t, deleteAfterCopy, true});
+        opgaver.append({Opgave::KopierMappe, f, t, flyt, true});
     }
     // 8. Files: those that exist at the destination go through the conflict handling.
     QStringList fList, eList;
@@ -183,7 +224,7 @@ int THandlinger::PasteElementer(bool move)
     auto filOpgave = [&](const QString &name, const QString &target) {
         const QString src = tilfoej(SourceMappe, name);
         if (src != target)   // a file is never copied onto itself
-            opgaver.append({Opgave::KopierFil, src, target, deleteAfterCopy, true});
+            opgaver.append({Opgave::KopierFil, src, target, flyt, true});
     };
     for (const QString &n : std::as_const(fList))
         filOpgave(n, tilfoej(dest, n));
@@ -207,32 +248,14 @@ int THandlinger::PasteElementer(bool move)
         case 3: {
             for (const QString &n : std::as_const(eList))
                 opgaver.append({Opgave::KopierFil, tilfoej(SourceMappe, n),
-                                unikFilnavn(tilfoej(dest, n), QStringLiteral(" Kopi")), deleteAfterCopy, true});
+                                unikFilnavn(tilfoej(dest, n), QStringLiteral(" Kopi")), flyt, true});
             break;
         }
         default:
             break;   // "Overskriv ingen" or closed: nothing more
         }
     }
-    if (opgaver.isEmpty())
-        return 0;
-
-    TFilJob job(opgaver, true);
-    koerJob(job, true);
-    const bool mapper = !FCopyListe1.isEmpty();
-    if (mapper && !QFileInfo(FGrundmappe).isDir())
-        FGrundmappe = foraelder(FGrundmappe);
-    makeStruktur2(FGrundmappe);
-    if (!job.fejl.isEmpty()) {
-        QString t = fejlTekst(job.fejl);
-        if (deleteAfterCopy)
-            t += QStringLiteral("\rHvad der ikke blev kopieret, ligger stadig i kildemappen.");
-        m_dlg->fejl(t);
-        return -1;
-    }
-    if (deleteAfterCopy)
-        InitRegister();   // the registration is used up
-    return job.udfoert;
+    return opgaver;
 }
 
 int THandlinger::DeleteElementer(bool tilPapirkurv)

@@ -78,6 +78,10 @@ public:
     std::function<void(const QString &)> openDokument;
 
 private:
+    // The parts of PasteElementer.
+    QString indsaetDestination();
+    bool bekraeftIndsaettelse(const QString &dest, bool flyt);
+    QList<Opgave> indsaetOpgaver(const QString &dest, bool egenMappe, bool flyt);
     // Runs a job off the window's thread while the progress window shows; the event loop
     // keeps running meanwhile.
     void koerJob(TFilJob &job, bool kopi);

@@ -214,6 +214,93 @@ void initCurl()
 
 } // namespace
 
+namespace {
+
+// The address of the file on the server. The folder and the name travel as one path, each part
+// escaped. For FTP "%2F" makes the folder count from the server's root, not from the login
+// folder; an SFTP path counts from the root as it is.
+QString adresse(const Forbindelse &f, const QString &vaert, int port, const QString &navn, bool ssh)
+{
+    QString sti;
+    for (const QString &del : f.mappe.split(u'/', Qt::SkipEmptyParts))
+        sti += QString::fromLatin1(QUrl::toPercentEncoding(del)) + u'/';
+    return (ssh ? QStringLiteral("sftp://") : QStringLiteral("ftp://")) + vaert + u':' + QString::number(port)
+         + (ssh ? QStringLiteral("/") : QStringLiteral("/%2F")) + sti + QString::fromLatin1(QUrl::toPercentEncoding(navn));
+}
+
+// FTPS: explicit TLS, the certificate looked at during the handshake, a trusted key pinned.
+// (libcurl keeps its own copies of the texts it is given.)
+void tlsValg(CURL *curl, const Opgave &opgave, Kontekst &k, bool pinned)
+{
+    // Explicit TLS: AUTH TLS on the control connection, data protected too.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    if (!opgave.caFil.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(opgave.caFil).constData());
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, sslCtxCallback);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &k);
+    if (pinned) {
+        // The key the user trusted is the identity: no authority need vouch for it, and
+        // the name in its certificate is the server's own business. Any other key is
+        // refused on every connection, the data connections included.
+        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, opgave.f.certPin.toLatin1().constData());
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+    }
+}
+
+// SFTP: the host's known keys, and the user's key when there is one (its passphrase is the
+// password).
+void sshValg(CURL *curl, Kontekst &k, const QByteArray &knownHosts, const QByteArray &pass)
+{
+    const QString noegle = sshNoegle();
+    const QByteArray noegleFil = QFile::encodeName(noegle);
+    const QByteArray offentligFil =
+        QFileInfo(noegle + QStringLiteral(".pub")).isFile() ? QFile::encodeName(noegle + QStringLiteral(".pub")) : QByteArray("");
+    curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, sshKeyCallback);
+    curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &k);
+    long metoder = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    if (!noegle.isEmpty()) {
+        metoder |= CURLSSH_AUTH_PUBLICKEY;
+        curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, noegleFil.constData());
+        // Without a ".pub" beside it the key's public half is taken from the private one.
+        curl_easy_setopt(curl, CURLOPT_SSH_PUBLIC_KEYFILE, offentligFil.constData());
+        curl_easy_setopt(curl, CURLOPT_KEYPASSWD, pass.constData());
+    }
+    curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, metoder);
+}
+
+// What a failed connection tells of the server's identity: a certificate or host key not
+// trusted yet, or one that changed.
+Tillid ukendtIdentitet(CURLcode code, const Kontekst &k, const QString &host, const QString &vaert, int port, bool ssh,
+                       bool tls, bool pinned)
+{
+    Tillid t;
+    t.vaert = port == (ssh ? 22 : 21) ? host : vaert + u':' + QString::number(port);
+    if (tls && !k.certDer.isEmpty()
+        && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE
+            || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
+        t.slags = Tillid::Certifikat;
+        t.fingeraftryk = certFingeraftryk(k.certDer);
+        t.noegle = certPin(k.spkiDer);
+        t.aendret = pinned;
+    } else if (tls && pinned && code == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
+        t.slags = Tillid::Certifikat;
+        t.aendret = true;
+    } else if (ssh && code == CURLE_PEER_FAILED_VERIFICATION && !k.vaertsnoegle.isEmpty()
+               && k.noegleMatch != CURLKHMATCH_OK) {
+        t.slags = Tillid::Vaertsnoegle;
+        t.fingeraftryk = sshFingeraftryk(k.vaertsnoegle);
+        t.aendret = k.noegleMatch == CURLKHMATCH_MISMATCH;
+        if (!t.aendret)
+            t.noegle = knownHostsLinje(host, port, k.vaertsnoegle);
+    }
+    return t;
+}
+
+} // namespace
+
 Resultat upload(const Opgave &opgave, const std::function<void(const QString &)> &status)
 {
     initCurl();
@@ -232,19 +319,11 @@ Resultat upload(const Opgave &opgave, const std::function<void(const QString &)>
         return fejl(QStringLiteral("Filen kan ikke læses: %1").arg(QString::fromLocal8Bit(strerror(errno))));
     const qint64 size = QFileInfo(opgave.fil).size();
 
-    // The folder and the name travel as one path in the address, each part escaped. For FTP
-    // "%2F" makes the folder count from the server's root, not from the login folder; an
-    // SFTP path counts from the root as it is.
-    QString sti;
-    for (const QString &del : f.mappe.split(u'/', Qt::SkipEmptyParts))
-        sti += QString::fromLatin1(QUrl::toPercentEncoding(del)) + u'/';
     // Host names are kept in lower case in known_hosts, and matched as written.
     const QString host = ssh ? f.host.toLower() : f.host;
     const QString vaert = host.contains(u':') ? u'[' + host + u']' : host;
     const int port = f.port.trimmed().toInt();
-    const QString url = (ssh ? QStringLiteral("sftp://") : QStringLiteral("ftp://")) + vaert + u':'
-                      + QString::number(port) + (ssh ? QStringLiteral("/") : QStringLiteral("/%2F")) + sti
-                      + QString::fromLatin1(QUrl::toPercentEncoding(navn));
+    const QString url = adresse(f, vaert, port, navn, ssh);
 
     CURL *curl = curl_easy_init();
     if (!curl) {
@@ -257,19 +336,13 @@ Resultat upload(const Opgave &opgave, const std::function<void(const QString &)>
     const QByteArray urlBytes = url.toUtf8();
     const QByteArray user = f.bruger.toUtf8();
     const QByteArray pass = f.password.toUtf8();
-    const QByteArray ca = QFile::encodeName(opgave.caFil);
     const bool pinned = tls && erGyldigPin(f.certPin);
-    const QByteArray pin = f.certPin.toLatin1();
     // The host's own lines of known_hosts, read as OpenSSH reads them (serveridentitet.h).
     std::optional<MinneFil> vaertensNoegler;
     if (ssh)
         vaertensNoegler.emplace(vaertensLinjer(host, port));
     const QByteArray knownHosts = vaertensNoegler && !vaertensNoegler->sti().isEmpty()
                                     ? vaertensNoegler->sti() : QFile::encodeName(knownHostsSti());
-    const QString noegle = ssh ? sshNoegle() : QString();
-    const QByteArray noegleFil = QFile::encodeName(noegle);
-    const QByteArray offentligFil =
-        QFileInfo(noegle + QStringLiteral(".pub")).isFile() ? QFile::encodeName(noegle + QStringLiteral(".pub")) : QByteArray("");
     curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, ssh ? "sftp" : "ftp");
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
@@ -296,37 +369,10 @@ Resultat upload(const Opgave &opgave, const std::function<void(const QString &)>
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &k);
-    if (tls) {
-        // Explicit TLS: AUTH TLS on the control connection, data protected too.
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-        if (!opgave.caFil.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, sslCtxCallback);
-        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &k);
-        if (pinned) {
-            // The key the user trusted is the identity: no authority need vouch for it, and
-            // the name in its certificate is the server's own business. Any other key is
-            // refused on every connection, the data connections included.
-            curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, pin.constData());
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        }
-    }
-    if (ssh) {
-        curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
-        curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, sshKeyCallback);
-        curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &k);
-        long metoder = CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
-        if (!noegle.isEmpty()) {
-            metoder |= CURLSSH_AUTH_PUBLICKEY;
-            curl_easy_setopt(curl, CURLOPT_SSH_PRIVATE_KEYFILE, noegleFil.constData());
-            // Without a ".pub" beside it the key's public half is taken from the private one.
-            curl_easy_setopt(curl, CURLOPT_SSH_PUBLIC_KEYFILE, offentligFil.constData());
-            curl_easy_setopt(curl, CURLOPT_KEYPASSWD, pass.constData());
-        }
-        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, metoder);
-    }
+    if (tls)
+        tlsValg(curl, opgave, k, pinned);
+    if (ssh)
+        sshValg(curl, k, knownHosts, pass);
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     fclose(in);
@@ -339,26 +385,7 @@ Resultat upload(const Opgave &opgave, const std::function<void(const QString &)>
     }
 
     // A server identity not trusted (yet) or changed.
-    Tillid t;
-    t.vaert = port == (ssh ? 22 : 21) ? host : vaert + u':' + QString::number(port);
-    if (tls && !k.certDer.isEmpty()
-        && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE
-            || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
-        t.slags = Tillid::Certifikat;
-        t.fingeraftryk = certFingeraftryk(k.certDer);
-        t.noegle = certPin(k.spkiDer);
-        t.aendret = pinned;
-    } else if (tls && pinned && code == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
-        t.slags = Tillid::Certifikat;
-        t.aendret = true;
-    } else if (ssh && code == CURLE_PEER_FAILED_VERIFICATION && !k.vaertsnoegle.isEmpty()
-               && k.noegleMatch != CURLKHMATCH_OK) {
-        t.slags = Tillid::Vaertsnoegle;
-        t.fingeraftryk = sshFingeraftryk(k.vaertsnoegle);
-        t.aendret = k.noegleMatch == CURLKHMATCH_MISMATCH;
-        if (!t.aendret)
-            t.noegle = knownHostsLinje(host, port, k.vaertsnoegle);
-    }
+    const Tillid t = ukendtIdentitet(code, k, host, vaert, port, ssh, tls, pinned);
     Resultat r = fejl(t.aendret ? aendretBesked(t) : danskGrund(code, k.sidsteSvar, f.host, ssh));
     r.ukendt = t;
     return r;
