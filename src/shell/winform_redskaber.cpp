@@ -5,7 +5,7 @@
 #include "shell/winform.h"
 
 #include "analysis/jspanel.h"
-#include "analysis/objektpanel.h"
+#include "information/objektpanel.h"
 #include "codewriting/snippets.h"
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"

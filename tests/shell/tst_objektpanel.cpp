@@ -3,7 +3,7 @@
 // information fields and the VBScript capitalisation, in a real main window.
 
 #include "analysis/jspanel.h"
-#include "analysis/objektpanel.h"
+#include "information/objektpanel.h"
 #include "editor/editor.h"
 #include "information/findinfoform.h"
 #include "information/informationform.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/objektpanel.h"
+#include "information/objektpanel.h"
 
 #include "analysis/objektdata.h"
 #include "core/programfolder.h"
