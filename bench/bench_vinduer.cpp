@@ -10,6 +10,8 @@
 #include "gendan/gendanlager.h"
 #include "gendan/gendanvagt.h"
 #include "platform/infobox.h"
+#include "shell/dokumentfaner.h"
+#include "shell/kodekontrol.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -143,8 +145,8 @@ struct Vindue {
     }
     void autokode(bool on)
     {
-        if (m->autokodeCheck->isChecked() != on)
-            m->autokodeCheck->click();
+        if (m->findChild<QCheckBox *>(QStringLiteral("autokodeCheck"))->isChecked() != on)
+            m->findChild<QCheckBox *>(QStringLiteral("autokodeCheck"))->click();
     }
 };
 
@@ -318,17 +320,17 @@ void BM_IndlaesStruktur(benchmark::State &state)
     if (!vp)
         return;
     Vindue &v = *vp;
-    v.m->mdi->setActiveSubWindow(v.w);
+    v.m->faner()->omraade()->setActiveSubWindow(v.w);
     for (auto _ : state)
-        v.m->AkontrolExecute();
+        v.m->kodekontrol()->AkontrolExecute();
     state.counters["noder"] = v.m->taginf->TreeModel()->tree().count();
     state.SetLabel("Ctrl+Alt+K: read the structure into the check window's tree");
 }
 BENCHMARK(BM_IndlaesStruktur)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void (Tmainform::*const kontroller[])() = {&Tmainform::kontrolMSlutkoder, &Tmainform::kontrolFmSlutkoder,
-                                         &Tmainform::kontrolKoder, &Tmainform::kontrolAttributter,
-                                         &Tmainform::visAttributter};
+void (TKodekontrol::*const kontroller[])() = {&TKodekontrol::kontrolMSlutkoder, &TKodekontrol::kontrolFmSlutkoder,
+                                            &TKodekontrol::kontrolKoder, &TKodekontrol::kontrolAttributter,
+                                            &TKodekontrol::visAttributter};
 const char *const kontrolNavne[] = {"missing end tags", "surplus end tags", "unknown tags",
                                     "unknown attributes", "attribute view"};
 
@@ -339,9 +341,9 @@ void BM_Kontrol(benchmark::State &state)
         return;
     Vindue &v = *vp;
     if (v.m->taginf->TreeModel()->tree().count() < 2)
-        v.m->AkontrolExecute();
+        v.m->kodekontrol()->AkontrolExecute();
     for (auto _ : state)
-        (v.m.get()->*kontroller[state.range(0)])();
+        (v.m->kodekontrol()->*kontroller[state.range(0)])();
     state.SetLabel(kontrolNavne[state.range(0)]);
 }
 BENCHMARK(BM_Kontrol)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -354,8 +356,8 @@ void BM_UdfoldTrae(benchmark::State &state)
         return;
     Vindue &v = *vp;
     if (v.m->taginf->TreeModel()->tree().count() < 2)
-        v.m->AkontrolExecute();
-    Tkontrolform *form = v.m->kontrolform();
+        v.m->kodekontrol()->AkontrolExecute();
+    Tkontrolform *form = v.m->kodekontrol()->kontrolform();
     QTreeView *tree = form->Tree;
     const bool udfold = state.range(0) == 0;
     for (auto _ : state) {
@@ -381,12 +383,12 @@ void BM_KontrolUdfoldet(benchmark::State &state)
         return;
     Vindue &v = *vp;
     if (v.m->taginf->TreeModel()->tree().count() < 2)
-        v.m->AkontrolExecute();
-    Tkontrolform *form = v.m->kontrolform();
+        v.m->kodekontrol()->AkontrolExecute();
+    Tkontrolform *form = v.m->kodekontrol()->kontrolform();
     form->treeUdfoldKnap->trigger();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        (v.m.get()->*kontroller[state.range(0)])();
+        (v.m->kodekontrol()->*kontroller[state.range(0)])();
         QCoreApplication::processEvents();   // the tree repaints
     }
     state.SetLabel(std::string(kontrolNavne[state.range(0)]) + ", tree expanded");

@@ -8,6 +8,7 @@
 #include "platform/infobox.h"
 #include "platform/vinduesplads.h"
 #include "shell/editfontform.h"
+#include "shell/ftpstyring.h"
 #include "shell/mainform.h"
 #include "shell/visualstyles.h"
 
@@ -262,13 +263,13 @@ QList<shell::RegType> Tegenskabsform::typer() const
 
 int Tegenskabsform::vis()
 {
-    ftpCheck->setChecked(m_main->visFtpFunktioner);
+    ftpCheck->setChecked(m_main->mainOpt().visFtpFunktioner);
     fuldfoerCheck->setChecked(m_fontform->fuldfoerelse);
     emmetCheck->setChecked(m_fontform->emmet);
     omdoebParCheck->setChecked(m_fontform->omdoebPar);
     stavningCheck->setChecked(m_fontform->stavning);
-    autoSenesteFMCheck->setChecked(m_main->autoSenesteFM);
-    const int i = designBox->findText(m_main->designName, Qt::MatchFixedString);
+    autoSenesteFMCheck->setChecked(m_main->mainOpt().autoSenesteFM);
+    const int i = designBox->findText(m_main->mainOpt().designName, Qt::MatchFixedString);
     designBox->setCurrentIndex(qMax(i, 0));
     return exec();
 }
@@ -330,9 +331,9 @@ void Tegenskabsform::gemKnapClick()
     autoUdfold = autoCheck->isChecked();
     emit autoUdfoldAendret(autoUdfold);
     m_main->skiftEditorFont();
-    m_main->visFtpFunktioner = ftpCheck->isChecked();
-    m_main->visFtpKnapper();
-    m_main->autoSenesteFM = autoSenesteFMCheck->isChecked();
+    m_main->mainOpt().visFtpFunktioner = ftpCheck->isChecked();
+    m_main->ftp()->visFtpKnapper();
+    m_main->mainOpt().autoSenesteFM = autoSenesteFMCheck->isChecked();
     testKnapClick();
     accept();
 }
@@ -340,14 +341,14 @@ void Tegenskabsform::gemKnapClick()
 void Tegenskabsform::testKnapClick()
 {
     const QString s = designBox->currentText();
-    if (s.compare(m_main->designName, Qt::CaseInsensitive) == 0)
+    if (s.compare(m_main->mainOpt().designName, Qt::CaseInsensitive) == 0)
         return;
     m_main->lukAlleDokumenter();
     if (!m_main->dokumenter().isEmpty()) {
         platform::infoBox(this, QStringLiteral("Luk alle dokumenter og prøv igen!"));
         return;
     }
-    m_main->designName = s;
+    m_main->mainOpt().designName = s;
     shell::applyVisualStyle(s);
 }
 

@@ -11,13 +11,17 @@
 #include "platform/shellopen.h"
 #include "platform/username.h"
 #include "platform/vinduesplads.h"
+#include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/editfontform.h"
+#include "shell/filvagt.h"
+#include "shell/ftpstyring.h"
+#include "shell/informationstyring.h"
+#include "shell/kodekontrol.h"
+#include "shell/kodepaneler.h"
 #include "shell/filvalg.h"
 #include "shell/visualstyles.h"
-#include "analysis/kontrolform.h"
 #include "filemanager/filpanel.h"
-#include "codewriting/kodeliste.h"
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"
 #include "gendan/gendanlager.h"
@@ -73,13 +77,13 @@ Tmainform::Tmainform(const QStringList &params, QWidget *parent)
 Tmainform::~Tmainform()
 {
     // Document windows die with the area; nothing may react to that any more.
+    QMdiArea *mdi = m_faner->omraade();
     disconnect(mdi, nullptr, this, nullptr);
     for (Twinform *w : dokumenter())
         w->disconnect(this);
     qApp->removeEventFilter(this);
     taginf->SetEditor(nullptr);
     delete mdi;
-    mdi = nullptr;
 }
 
 void Tmainform::FormCreate()
@@ -91,7 +95,6 @@ void Tmainform::FormCreate()
     setWindowIcon(QIcon::fromTheme(QStringLiteral("text-html")));
     opstart = true;
     newCount = 0;
-    strukturNo = -1;
 
     programdir = core::ProgramFolder::programDir();
     optdir = core::ProgramFolder::optDir();
@@ -102,16 +105,19 @@ void Tmainform::FormCreate()
     betweendir = programdir + QStringLiteral("Dir/Betweentags/");
     valuedir = programdir + QStringLiteral("Dir/Values/");
     klichedir = programdir + QStringLiteral("Klicheer/");
-    strukturdir = programdir + QStringLiteral("Struktur/");
     m_gendan = new gendan::TGendanLager(programdir, this);
     connect(m_gendan, &gendan::TGendanLager::skrivFejl, this, &Tmainform::gendanSkrivFejl);
-    lavFilVagt();
+    m_kodekontrol = new TKodekontrol(this);
+    m_info = new TInformationStyring(this);
+    m_ftp = new TFtpStyring(this);
+    m_filVagt = new TFilVagt(this, [this](Twinform *w) { skrivDokument(w, w->Filnavn); });
 
     setMinimumSize(kMinWidth, kMinHeight);
-    mdi = new QMdiArea;   // the actions connect to it
-    mdi->setObjectName(QStringLiteral("mdi"));
-    // Closing a document brings back the one used before it.
-    mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_faner = new TDokumentFaner(this);   // the actions connect to it
+    connect(m_faner, &TDokumentFaner::faneKlikket, this, [this] {
+        m_kodepaneler->setAutokode(false);
+        autokodeCheckClick();
+    });
     lavActions();
     lavMenuer();
     lavToolbar();
@@ -123,7 +129,7 @@ void Tmainform::FormCreate()
         core::OptionReader r(optdir + QStringLiteral("linjenumre.txt"), 1);
         const bool on = r.boolean(0);
         m_linjenumre = r.ok() ? on : true;
-        AlinjeNumre->setChecked(m_linjenumre);
+        m_k.AlinjeNumre->setChecked(m_linjenumre);
     }
 
     // The tag lists. A missing one leaves an empty list and the program usable; the user
@@ -141,7 +147,7 @@ void Tmainform::FormCreate()
             manglendeFiler << file;
 
     // The panels start on the tag "a".
-    startKodepaneler();
+    m_kodepaneler->start();
 
     // The file type list feeds the file panel's filter.
     typelisteNavn = optdir + QStringLiteral("typeliste.txt");
@@ -163,13 +169,7 @@ void Tmainform::lavArbejdsflade()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    tc = new QTabBar;
-    tc->setObjectName(QStringLiteral("tc"));
-    tc->setExpanding(false);
-    tc->setDocumentMode(true);
-    tc->setElideMode(Qt::ElideNone);
-    connect(tc, &QTabBar::tabBarClicked, this, &Tmainform::tcChange);
-    layout->addWidget(tc);
+    layout->addWidget(m_faner->faneraekke());
 
     lavKodebog();
     layout->addWidget(bog);
@@ -178,18 +178,17 @@ void Tmainform::lavArbejdsflade()
     arbejdsflade->setObjectName(QStringLiteral("arbejdsflade"));
     arbejdsflade->setChildrenCollapsible(false);
 
-    lavKodepaneler();
+    m_kodepaneler = new TKodepaneler(this);
+    connect(m_kodepaneler, &TKodepaneler::autokodeKlikket, this, &Tmainform::autokodeCheckClick);
 
-    mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(mdi, &QMdiArea::subWindowActivated, this, &Tmainform::onSubWindowActivated);
+    connect(m_faner->omraade(), &QMdiArea::subWindowActivated, this, &Tmainform::onSubWindowActivated);
 
     filPanel = lavFilPanel();
     filPanel->setMinimumWidth(150);
 
-    arbejdsflade->addWidget(KodePanel);
-    arbejdsflade->addWidget(AttributPanel);
-    arbejdsflade->addWidget(mdi);
+    arbejdsflade->addWidget(m_kodepaneler->kodePanel());
+    arbejdsflade->addWidget(m_kodepaneler->attributPanel());
+    arbejdsflade->addWidget(m_faner->omraade());
     arbejdsflade->addWidget(filPanel);
     arbejdsflade->handle(3)->setObjectName(QStringLiteral("filPanelSplitter"));
     for (int i = 0; i < 4; ++i)
@@ -220,42 +219,31 @@ void Tmainform::standardMainOpt()
 void Tmainform::anvendMainOpt(const shell::MainOpt &o)
 {
     m_opt = o;
-    designName = o.designName;
-    shell::applyVisualStyle(designName);
-    PanelPlacering = o.PanelPlacering;
+    shell::applyVisualStyle(m_opt.designName);
     if (QFileInfo(o.dirBoksFolder).isDir()) {
         QDir::setCurrent(o.dirBoksFolder);
         m_filPanel->setMappe(o.dirBoksFolder);
     }
     filPanel->setVisible(o.filPanelVisible);
     bog->setVisible(o.bogVisible);
-    visFtpFunktioner = o.visFtpFunktioner;
-    visFtpKnapper();
-    autoSenesteFM = o.autoSenesteFM;
-    jsObjektName = o.jsObjektName;
-    knapboks1 = o.knapboks[0];
-    knapboks2 = o.knapboks[1];
-    knapboks3 = o.knapboks[2];
-    knapboks4 = o.knapboks[3];
-    objStrukturBredde = o.objStrukturBredde;
-    kodeSplitter->setSizes({300, o.betweenlisteHeight});
-    attributSplitter->setSizes({300, o.valuelisteHeight});
+    m_ftp->visFtpKnapper();
+    m_kodepaneler->setListehoejder(o.betweenlisteHeight, o.valuelisteHeight);
     anvendPanelPlacering();
     // The minimum size wins over a smaller stored size.
     platform::placerIndre(this, QRect(o.left, o.top, qMax(o.width, kMinWidth), qMax(o.height, kMinHeight)));
     kodebogLille();
-    Akodebog->setChecked(!bog->isHidden());
-    Afilpanel->setChecked(!filPanel->isHidden());
+    m_k.Akodebog->setChecked(!bog->isHidden());
+    m_k.Afilpanel->setChecked(!filPanel->isHidden());
     const int panel = 170;
     arbejdsflade->setSizes({panel, panel, qMax(width() - 2 * panel - o.filPanelWidth, 300), o.filPanelWidth});
 }
 
 void Tmainform::anvendPanelPlacering()
 {
-    KodePanel->setVisible(PanelPlacering == 1 || PanelPlacering >= 3);
-    AttributPanel->setVisible(PanelPlacering == 2 || PanelPlacering >= 3);
-    Akodepanel->setChecked(!KodePanel->isHidden());
-    Aattributpanel->setChecked(!AttributPanel->isHidden());
+    m_kodepaneler->kodePanel()->setVisible(m_opt.PanelPlacering == 1 || m_opt.PanelPlacering >= 3);
+    m_kodepaneler->attributPanel()->setVisible(m_opt.PanelPlacering == 2 || m_opt.PanelPlacering >= 3);
+    m_k.Akodepanel->setChecked(!m_kodepaneler->kodePanel()->isHidden());
+    m_k.Aattributpanel->setChecked(!m_kodepaneler->attributPanel()->isHidden());
 }
 
 void Tmainform::gemMainOpt()
@@ -263,30 +251,20 @@ void Tmainform::gemMainOpt()
     shell::MainOpt o = m_opt;
     if (!m_filPanel->mappe().isEmpty())
         o.dirBoksFolder = m_filPanel->mappe();
-    o.designName = designName;
     const QRect g = normalGeometry();
     o.top = g.top();
     o.left = g.left();
     o.width = g.width();
     o.height = g.height();
-    o.PanelPlacering = PanelPlacering;
     o.filPanelVisible = !filPanel->isHidden();
     o.filPanelSplitterVisible = o.filPanelVisible;
     o.bogVisible = !bog->isHidden();
     if (o.filPanelVisible)
         o.filPanelWidth = filPanel->width();
-    o.visFtpFunktioner = visFtpFunktioner;
-    o.autoSenesteFM = autoSenesteFM;
-    o.jsObjektName = jsObjektName;
-    o.knapboks[0] = knapboks1;
-    o.knapboks[1] = knapboks2;
-    o.knapboks[2] = knapboks3;
-    o.knapboks[3] = knapboks4;
-    o.objStrukturBredde = objStrukturBredde;
-    if (betweenliste->height() > 0 && !KodePanel->isHidden())
-        o.betweenlisteHeight = betweenliste->height();
-    if (valueliste->height() > 0 && !AttributPanel->isHidden())
-        o.valuelisteHeight = valueliste->height();
+    if (const int h = m_kodepaneler->betweenHoejde(); h > 0)
+        o.betweenlisteHeight = h;
+    if (const int h = m_kodepaneler->valueHoejde(); h > 0)
+        o.valuelisteHeight = h;
     QString error;
     if (!o.gem(optfil, &error))
         platform::errorBox(this, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, error));
@@ -302,32 +280,32 @@ QFont Tmainform::editorFont() const
 
 void Tmainform::AkodepanelExecute()
 {
-    const bool vis = KodePanel->isHidden();
-    KodePanel->setVisible(vis);
-    const bool attr = !AttributPanel->isHidden();
-    PanelPlacering = vis ? (attr ? 3 : 1) : (attr ? 2 : 0);
-    Akodepanel->setChecked(vis);
+    const bool vis = m_kodepaneler->kodePanel()->isHidden();
+    m_kodepaneler->kodePanel()->setVisible(vis);
+    const bool attr = !m_kodepaneler->attributPanel()->isHidden();
+    m_opt.PanelPlacering = vis ? (attr ? 3 : 1) : (attr ? 2 : 0);
+    m_k.Akodepanel->setChecked(vis);
 }
 
 void Tmainform::AattributpanelExecute()
 {
-    const bool vis = AttributPanel->isHidden();
-    AttributPanel->setVisible(vis);
-    const bool kode = !KodePanel->isHidden();
-    PanelPlacering = vis ? (kode ? 4 : 2) : (kode ? 1 : 0);
-    Aattributpanel->setChecked(vis);
+    const bool vis = m_kodepaneler->attributPanel()->isHidden();
+    m_kodepaneler->attributPanel()->setVisible(vis);
+    const bool kode = !m_kodepaneler->kodePanel()->isHidden();
+    m_opt.PanelPlacering = vis ? (kode ? 4 : 2) : (kode ? 1 : 0);
+    m_k.Aattributpanel->setChecked(vis);
 }
 
 void Tmainform::AkodebogExecute()
 {
     bog->setVisible(bog->isHidden());
-    Akodebog->setChecked(!bog->isHidden());
+    m_k.Akodebog->setChecked(!bog->isHidden());
 }
 
 void Tmainform::AfilpanelExecute()
 {
     filPanel->setVisible(filPanel->isHidden());
-    Afilpanel->setChecked(!filPanel->isHidden());
+    m_k.Afilpanel->setChecked(!filPanel->isHidden());
 }
 
 // ---------------------------------------------------------------- showing and closing
@@ -437,10 +415,9 @@ void Tmainform::closeEvent(QCloseEvent *event)
 
 void Tmainform::gemVedAfslutning()
 {
-    if (m_kontrolform)
-        m_kontrolform->gemPosition();
+    m_kodekontrol->gemPosition();
     lukValidering();
-    lukInfoVinduer();
+    m_info->lukInfoVinduer();
     gemFilhaandtering();
     gemMainOpt();
 }
@@ -478,21 +455,12 @@ void Tmainform::aabnFraAndenStart(const QStringList &files)
 
 QList<Twinform *> Tmainform::dokumenter() const
 {
-    QList<Twinform *> list;
-    for (QMdiSubWindow *s : mdi->subWindowList(QMdiArea::CreationOrder))
-        if (auto *w = qobject_cast<Twinform *>(s))
-            list << w;
-    return list;
+    return m_faner->dokumenter();
 }
 
 Twinform *Tmainform::aktivWin() const
 {
-    if (auto *w = qobject_cast<Twinform *>(mdi->activeSubWindow()))
-        return w;
-    // Without focus (another program active) the last active window still counts.
-    if (auto *w = qobject_cast<Twinform *>(mdi->currentSubWindow()))
-        return w;
-    return nullptr;
+    return m_faner->aktivWin();
 }
 
 Twinform *Tmainform::openwin(const QString &Name, const QString &aExt)
@@ -526,7 +494,7 @@ Twinform *Tmainform::openwin(const QString &Name, const QString &aExt)
     }
     for (Twinform *w : dokumenter()) {
         if (w->Filnavn == Name) {
-            aktiverDokument(w);
+            m_faner->aktiverDokument(w);
             return w;
         }
     }
@@ -558,6 +526,7 @@ Twinform *Tmainform::nytVindue(const QString &docExt)
     ++newCount;
     auto *w = new Twinform(this);
     w->docExt = docExt;
+    QMdiArea *mdi = m_faner->omraade();
     mdi->addSubWindow(w);
     // A new window fits the free area, so its frame and caption can be seen.
     const QSize area = mdi->viewport()->size();
@@ -569,23 +538,15 @@ Twinform *Tmainform::nytVindue(const QString &docExt)
     w->InfoCap();
     startGendanVagt(w);
     emit m_haendelser.dokumentAabnet(w->Edit);
-    autokodeCheck->setChecked(false);
+    m_kodepaneler->setAutokode(false);
     autokodeCheckClick();
     // However it was made (a dialog may just have closed), the new document is the one the
     // user types into.
-    aktiverDokument(w);
+    m_faner->aktiverDokument(w);
     if (QWidget *aktiv = QApplication::activeWindow(); !aktiv || !aktiv->isVisible())
         activateWindow();   // the dialog that asked for it is gone
     opdaterActions();
     return w;
-}
-
-void Tmainform::aktiverDokument(Twinform *w)
-{
-    if (w->isMinimized())
-        w->showNormal();
-    mdi->setActiveSubWindow(w);
-    w->Edit->setFocus();   // an already active window hears of no activation
 }
 
 void Tmainform::lukAlleDokumenter()
@@ -615,81 +576,21 @@ void Tmainform::dokumentLukker(Twinform *win)
     if (win->gendanVagt)
         win->gendanVagt->dokumentLukket();
     emit m_haendelser.dokumentLukket(win->Edit);
-    lukKontrol(win->docNo);
+    m_kodekontrol->lukKontrol(win->docNo);
     senesteVedLuk(win);
-    autokodeCheck->setChecked(false);
+    m_kodepaneler->setAutokode(false);
     autokodeCheckClick();
     if (taginf->Editor() == win->Edit)
         attachEditor(nullptr);
-    CloseTab(win->capNavn);
+    m_faner->CloseTab(win->capNavn);
     // The window leaves the list once it is gone; update the commands then.
     connect(win, &QObject::destroyed, this, &Tmainform::opdaterActions, Qt::QueuedConnection);
-    connect(win, &QObject::destroyed, this, &Tmainform::opdaterOvervaagning, Qt::QueuedConnection);
+    connect(win, &QObject::destroyed, m_filVagt, &TFilVagt::opdaterOvervaagning, Qt::QueuedConnection);
 }
 
 Tspmform::Svar Tmainform::spoerg(const QString &question, const Tspmform::Knapper &knapper)
 {
     return Tspmform::ask(question, nullptr, knapper);
-}
-
-// ---------------------------------------------------------------- tabs
-
-void Tmainform::InsertTab(const QString &capNavn)
-{
-    const QSignalBlocker block(tc);
-    tc->addTab(capNavn);
-}
-
-void Tmainform::RenameTab(const QString &oldCap, const QString &newCap)
-{
-    const int n = qMin(tc->count(), int(dokumenter().size()));
-    for (int i = 0; i < n; ++i) {
-        if (tc->tabText(i) == oldCap) {
-            tc->setTabText(i, newCap);
-            return;
-        }
-    }
-}
-
-void Tmainform::CloseTab(const QString &capNavn)
-{
-    for (int i = 0; i < tc->count(); ++i) {
-        if (tc->tabText(i) == capNavn) {
-            const QSignalBlocker block(tc);
-            tc->removeTab(i);
-            return;
-        }
-    }
-}
-
-void Tmainform::SetTCindex()
-{
-    Twinform *w = aktivWin();
-    if (!w)
-        return;
-    const int n = qMin(tc->count(), int(dokumenter().size()));
-    for (int i = 0; i < n; ++i) {
-        if (tc->tabText(i) == w->capNavn) {
-            const QSignalBlocker block(tc);
-            tc->setCurrentIndex(i);
-            return;
-        }
-    }
-}
-
-void Tmainform::tcChange(int index)
-{
-    if (index < 0 || index >= tc->count())
-        return;
-    autokodeCheck->setChecked(false);
-    autokodeCheckClick();
-    const QString cap = tc->tabText(index);
-    for (Twinform *w : dokumenter()) {
-        if (w->capNavn == cap) {
-            aktiverDokument(w);
-            return;
-        }
-    }
 }
 
 void Tmainform::onSubWindowActivated()
@@ -722,13 +623,13 @@ void Tmainform::getKode()
 {
     if (!taginf->autoKode() || !taginf->Editor())
         return;
-    kodelisteSel(taginf->GetTag());
+    m_kodepaneler->kodelisteSel(taginf->GetTag());
     opdaterKodeActions();
 }
 
 void Tmainform::autokodeCheckClick()
 {
-    if (!autokodeCheck->isChecked()) {
+    if (!m_kodepaneler->autokode()) {
         taginf->SetautoKode(false);
         opdaterActions();
         return;
@@ -739,14 +640,14 @@ void Tmainform::autokodeCheckClick()
         getKode();
         return;
     }
-    autokodeCheck->setChecked(false);
+    m_kodepaneler->setAutokode(false);
     taginf->SetautoKode(false);
     platform::infoBox(this, refusal);
 }
 
 void Tmainform::AslutkodeExecute()
 {
-    switch (taginf->Slutkode(Koden)) {
+    switch (taginf->Slutkode(m_kodepaneler->koden())) {
     case Tinfotag::SlutkodeResult::NoCurrentTag:
         visInfo(TekstIngenAktuelKode);
         break;
@@ -774,7 +675,7 @@ void Tmainform::AfindHtmlExecute()
     if (tag.isEmpty())
         platform::infoBox(this, TekstIngenAktuelHtmlKode);
     else
-        kodelisteSel(tag);
+        m_kodepaneler->kodelisteSel(tag);
     w->setTekst(tag);
 }
 
@@ -797,9 +698,9 @@ void Tmainform::opdaterActions()
     const qsizetype n = dokumenter().size();
     for (QAction *a : std::as_const(m_documentActions))
         a->setEnabled(n > 0);
-    ALukAlleDoc->setEnabled(n > 1);
+    m_k.ALukAlleDoc->setEnabled(n > 1);
     const Twinform *w = aktivWin();
-    FileSave->setEnabled(w && w->isModified());
+    m_k.FileSave->setEnabled(w && w->isModified());
     opdaterFilActions();
     opdaterKodeActions();
 }
@@ -839,7 +740,7 @@ void Tmainform::dokumentKommando(QAction *action)
 void Tmainform::setLinjenumre(bool on)
 {
     m_linjenumre = on;
-    AlinjeNumre->setChecked(on);
+    m_k.AlinjeNumre->setChecked(on);
     for (Twinform *w : dokumenter())
         w->Edit->setLinjenumre(on);
     const QString path = optdir + QStringLiteral("linjenumre.txt");
@@ -848,45 +749,12 @@ void Tmainform::setLinjenumre(bool on)
         platform::infoBox(this, QStringLiteral("Valget kunne ikke gemmes i %1.\r%2").arg(path, error));
 }
 
-// ---------------------------------------------------------------- window arrangement
-
-void Tmainform::tileHorizontally()
+void Tmainform::opdaterKodeActions()
 {
-    QList<Twinform *> wins;
-    for (Twinform *w : dokumenter())
-        if (!w->isMinimized()) wins << w;
-    if (wins.isEmpty()) return;
-    const QRect area = mdi->viewport()->rect();
-    const int h = area.height() / int(wins.size());
-    for (int i = 0; i < wins.size(); ++i) {
-        wins[i]->showNormal();
-        wins[i]->setGeometry(0, i * h, area.width(), h);
-    }
-}
-
-void Tmainform::tileVertically()
-{
-    QList<Twinform *> wins;
-    for (Twinform *w : dokumenter())
-        if (!w->isMinimized()) wins << w;
-    if (wins.isEmpty()) return;
-    const QRect area = mdi->viewport()->rect();
-    const int wdt = area.width() / int(wins.size());
-    for (int i = 0; i < wins.size(); ++i) {
-        wins[i]->showNormal();
-        wins[i]->setGeometry(i * wdt, 0, wdt, area.height());
-    }
-}
-
-void Tmainform::arrangeIcons()
-{
-    // Minimised windows in a row along the bottom edge.
-    const QRect area = mdi->viewport()->rect();
-    int x = 0;
-    for (Twinform *w : dokumenter()) {
-        if (!w->isMinimized()) continue;
-        const QSize s = w->size();
-        w->move(x, area.height() - s.height());
-        x += s.width();
-    }
+    const bool open = !dokumenter().isEmpty();
+    m_k.Aslutkode->setEnabled(taginf->SlutkodeEnabled(open));
+    const TPosData &P = taginf->PosData();
+    const bool inde = taginf->autoKode() ? (!P.Tag.isEmpty() && P.CurPos == cpInside) : open;
+    for (QAction *a : {m_k.AclassAttribut, m_k.AidAttribut, m_k.AstyleAttribut, m_k.AonclickEvent})
+        a->setEnabled(inde);
 }

@@ -5,6 +5,7 @@
 
 #include "vaert/dokumentvaert.h"
 #include "shell/filtyper.h"
+#include "shell/kommandoer.h"
 #include "shell/mainopt.h"
 #include "shell/spmform.h"
 
@@ -17,26 +18,24 @@
 #include <functional>
 
 class QAction;
-class QFileSystemWatcher;
 class QTimer;
-class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
 class QSplitter;
 class QTabBar;
-class TKnapBar;
-class TKodeListe;
+class TDokumentFaner;
+class TFilVagt;
+class TKodepaneler;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TEditor;
-class Tinfoform;
+class TInformationStyring;
 class Tinfotag;
-class Tkontrolform;
+class TKodekontrol;
 class Tvalideringsform;
-class Tstrukturform;
 class Tnewform;
 class Topenform;
 class Ttypeform;
@@ -47,8 +46,7 @@ class TReopenFiler;
 class Tfindform;
 class TfindDialog;
 class Tprintform;
-class TftpForm;
-class TftpUpload;
+class TFtpStyring;
 class Tegenskabsform;
 class Teditfontform;
 class TFuldfoerer;
@@ -89,12 +87,8 @@ public:
 
     // The first window other than `undtagen` on the file (compared without regard to case).
     Twinform *vinduePaaFil(const QString &filnavn, const Twinform *undtagen = nullptr) const;
-    // A document's file changed on disk, or may have (a watcher's signal, the program coming
-    // forward): an unmodified document reads it again, a modified one asks; a deleted file
-    // is reported and the document stays, modified.
-    void tjekFilUdefra(Twinform *win);
-    // The watched files follow the open documents' names.
-    void opdaterOvervaagning();
+    // Files changed by other programs.
+    TFilVagt *filVagt() const { return m_filVagt; }
     // Asks one window to close; false when the user kept it open.
     bool lukDokument(Twinform *win);
 
@@ -112,12 +106,10 @@ public:
     // The text a window being made shows instead of its file's (while restoring).
     const QString *gendannetTekst() const { return m_gendannetTekst; }
 
-    // --- Tabs
-    void InsertTab(const QString &capNavn);
-    void RenameTab(const QString &oldCap, const QString &newCap);
-    void CloseTab(const QString &capNavn);
-    void SetTCindex();
-    void tcChange(int index);
+    // --- The document area, its tabs and the windows' arrangement
+    TDokumentFaner *faner() const { return m_faner; }
+    // The commands of the menus, which document windows show on their tool bars too.
+    const TKommandoer &kommandoer() const { return m_k; }
 
     // --- Status and code
     void winInfo() override;
@@ -151,23 +143,10 @@ public:
     // Enables the commands by the open documents and the active one's state.
     void opdaterActions();
 
-    // --- Information (mainform_info.cpp)
-    // Opens an entry of an information structure in the browser.
+    // --- Information: the reference library's browser, constructor and commands
+    TInformationStyring *information() const { return m_info; }
     void HelpInfo(const QString &structure, const QString &title) override;
-    // Tests take the requests instead of opening the browser; an empty function restores it.
-    void setHelpInfoHandler(std::function<void(const QString &, const QString &)> handler) { m_helpInfoHandler = std::move(handler); }
-    Tinfoform *infoform();             // made on first use
-    Tstrukturform *strukturform();     // made on first use
-    bool harInfoform() const { return m_infoform != nullptr; }
-    void AinformationExecute();
-    void AcssInformationExecute();
-    void AjsInformationExecute();
-    void AvbsInformationExecute();
-    // The browser's "Alle strukturer" menu from the folder of structures.
-    void createStrukturPU();
     TEditor *aabnFil(const QString &path, const QString &ext = {}) override;
-    // A saved document that is the information page being edited shows again in the browser.
-    void infoSideGemt(const Twinform *w);
     void lukFil(const QString &path) override;
     int visuelStil() const override;
 
@@ -196,73 +175,38 @@ public:
     TReopenFiler *ReopenDir = nullptr;
     QMenu *MReopen = nullptr;
     QMenu *MReopenDir = nullptr;
-    QAction *AInsertInSenesteFiler = nullptr, *AInsertInSenesteMapper = nullptr;
     void ReopenFilerKlik(const QString &Filnavn);
     void ReopenDirKlik(const QString &Filnavn);
     void aGemFunkExecute();
 
-    // --- Search, printing, FTP and the settings dialog (each made on first use)
+    // --- FTP: uploads, its settings window and tool bars
+    TFtpStyring *ftp() const { return m_ftp; }
+
+    // --- Search, printing and the settings dialog (each made on first use)
     Tfindform *findform();
     TfindDialog *findDialog(bool erstat);
     Tprintform *printform();
-    TftpForm *ftpForm();
-    TftpUpload *ftpUpload();
     Tegenskabsform *egenskabsform();
     Teditfontform *editfontform();
     void lavSoegMenu(QMenu *soeg);
     // Printing, the settings dialog and the upload commands in the "Fil" menu.
     void lavFilMenuEkstra(QMenu *fil);
     void AprintDokumentExecute();
-    void AuploadExecute();
-    void AuploadFileExecute();
-    // Uploads one file with the settings in force; asks for missing settings first.
-    void uploadFile(const QString &filnavn);
-    // A status text of the FTP client: into the active document's upload log when it shows.
-    void ftpUploadStatus(const QString &text);
-    // Sets a document window's FTP tool bar up.
-    void fyldFtpBar(Twinform *win);
-    // The document tool bars' commands: the object structures the user built (sorted),
-    // "Søg i information..." with a text, a snippet by its name, and the capitalisation of
-    // VBScript words after the VBScript reference.
-    QStringList konstrueredeObjektStrukturer() const;
-    void soegIInformation(const QString &tekst);
+    // A snippet by its name, from the document tool bars.
     void skrivSnippet(const QString &navn);
-    void retVbOrd(Twinform *win);
-    // Shows the FTP settings window; writes its settings when closed with "Anvend".
-    bool visFtpEgenskaber();
     void mEgenskaberClick();
     // Every open document takes the editor font.
     void skiftEditorFont();
-    // The FTP buttons of the file panel and the document windows follow visFtpFunktioner.
-    void visFtpKnapper();
-    QAction *AprintDokument = nullptr, *Aupload = nullptr, *AuploadFile = nullptr, *mEgenskaber = nullptr;
 
     // --- Line numbers in every document (Vis menu), kept in Egenskaber/linjenumre.txt
     bool linjenumre() const { return m_linjenumre; }
     void setLinjenumre(bool on);
 
-    // --- Code panels
-    void fyldKodeliste(int k);
-    void fyldAttributKategori(int k);
-    void fyldAttributliste(const QString &t);
-    void fyldBetweenliste(const QString &t);
-    void fyldValueliste(const QString &t, const QString &a);
-    void kodelisteSel(const QString &aKode);
-    // Quick attributes: class, id, style, onclick into the start tag at the caret.
-    void hurtigAttribut(const QString &attribut);
+    // --- The code panel and the attribute panel
+    TKodepaneler *kodepaneler() const { return m_kodepaneler; }
 
     // --- The HTML check
-    Tkontrolform *kontrolform();   // made on first use
-    void AkontrolExecute();
-    void ReadHtmlStruktur();
-    void KontrolGotoTag();
-    void visAttributter();
-    void kontrolMSlutkoder();
-    void kontrolFmSlutkoder();
-    void kontrolKoder();
-    void kontrolAttributter();
-    // The checked document closes: the tree empties and the window closes.
-    void lukKontrol(int docNo);
+    TKodekontrol *kodekontrol() const { return m_kodekontrol; }
 
     // --- Completion as you type, the matching tag, the findings in the text (mainform_visning.cpp)
     void startVisning();
@@ -272,25 +216,19 @@ public:
     void setSkrivehjaelp(bool emmet, bool omdoebPar, bool stavning);
     TFuldfoerer *fuldfoerer() const { return m_fuldfoerer; }
     void AmatchTagExecute();
-    void visKontrolFund();     // after a check: its findings underlined in the checked document
-    void fjernKontrolFund();
-    QAction *AmatchTag = nullptr;
     // The live preview beside the documents (Vis menu, tool bar, Ctrl+Alt+P).
     void AforhaandsvisningExecute(bool on);
-    // Moves and narrows the document windows that reach past the document area's right edge
-    // (after the preview took part of it), so none hides behind the preview.
-    void tilpasVinduer();
     TVisningsrude *visningsrude() const { return m_visningsrude; }
-    QAction *Aforhaandsvisning = nullptr;
 
     // --- Validation and accessibility, the "Kontrol" menu (mainform_validering.cpp)
     void lavValidering();
     void visValideringsform();
     void lukValidering();   // stops the validator's checker process
     Tvalideringsform *valideringsform() const { return m_valideringsform; }
-    QAction *AValider = nullptr, *ATilgaengelighed = nullptr;
 
-    // --- Settings
+    // --- Settings: mainopt.txt's values live here alone; windows read and change them here,
+    // and gemMainOpt writes them with the window's place and the panels' sizes of the moment.
+    shell::MainOpt &mainOpt() { return m_opt; }
     void hentMainOpt();
     void standardMainOpt();
     void gemMainOpt();
@@ -308,23 +246,10 @@ public:
     QString htmllistedir, attributedir, betweendir, valuedir;
     QString findCssFilename, typelisteNavn, klichedir, ikondir, dir;
     QString brugernavn;
-    QString designName;
-    int PanelPlacering = 3;
-    bool visFtpFunktioner = false;
-    bool autoSenesteFM = false;
-    QString jsObjektName;
-    bool knapboks1 = false, knapboks2 = false, knapboks3 = false, knapboks4 = false;
-    int objStrukturBredde = 240;
     bool opstart = true;
     int newCount = 0;
-    int strukturNo = -1;
     bool LukProgram = true;
     QString newDocFilename;
-    QString infoS;   // pending word of the HTML information command
-    QString infoCSS; // pending word of the CSS information command
-    QString strukturdir;   // the information structures, with "/"
-    QString Koden = QStringLiteral("a");   // the current tag of the code panels
-    QString Attributten;                   // the current attribute of the value list
     Tinfotag *taginf = nullptr;
     QStringList filliste;                   // the file type list, three lines per type
     QList<shell::FilterEntry> filterListe;  // the file panel's filter entries
@@ -332,49 +257,16 @@ public:
 
     // Controls
     QToolBar *toolbar = nullptr;
-    QTabBar *tc = nullptr;
     QTabWidget *bog = nullptr;
     QToolBar *ForsideBar = nullptr;
     QToolButton *ToolButton51 = nullptr;   // the text box
     QToolButton *ToolButton52 = nullptr;   // special characters
-    QMdiArea *mdi = nullptr;
     QSplitter *arbejdsflade = nullptr;
-    QWidget *KodePanel = nullptr;
-    QWidget *AttributPanel = nullptr;
     QWidget *filPanel = nullptr;
-    QCheckBox *autokodeCheck = nullptr;
-    TKnapBar *KodeBar = nullptr;
-    TKnapBar *ToolBar1 = nullptr;
-    TKodeListe *kodeliste = nullptr;
-    TKodeListe *betweenliste = nullptr;
-    TKodeListe *attributliste = nullptr;
-    TKodeListe *valueliste = nullptr;
-    QSplitter *kodeSplitter = nullptr;
-    QSplitter *attributSplitter = nullptr;
     QLabel *infobar = nullptr;
     QToolButton *newHtmlKnap = nullptr;
     QToolButton *fileNewKnap = nullptr;
     QToolButton *fraKlicheKnap = nullptr;
-
-    // Commands
-    QAction *FileNew = nullptr, *AnewHtml = nullptr, *AnewDokument = nullptr, *FileOpen = nullptr;
-    QAction *mFraKliche = nullptr;
-    QAction *FileSave = nullptr, *FileSaveAs = nullptr, *FileExit = nullptr;
-    QAction *EditUndo = nullptr, *EditRedo = nullptr, *EditCut = nullptr, *EditCopy = nullptr, *EditPaste = nullptr;
-    QAction *EditSelectAll = nullptr, *EditDelete = nullptr, *pasteFromInfo = nullptr;
-    QAction *Akodepanel = nullptr, *Aattributpanel = nullptr, *Akodebog = nullptr;
-    QAction *AcssBoks = nullptr, *Afilpanel = nullptr, *AlinjeNumre = nullptr;
-    QAction *WindowCascade = nullptr, *WindowTileHorizontal = nullptr, *WindowTileVertical = nullptr;
-    QAction *WindowMinimizeAll = nullptr, *WindowArrange = nullptr;
-    QAction *FileClose = nullptr, *ALukAlleDoc = nullptr;
-    QAction *Aprograminfo = nullptr, *AversionsInfo = nullptr;
-    QAction *Ainformation = nullptr, *AcssInformation = nullptr, *AjsInformation = nullptr, *AvbsInformation = nullptr;
-    QAction *mStrukturKon = nullptr, *mFindIInformation = nullptr;
-    QAction *Ago = nullptr, *Aslutkode = nullptr, *Akontrol = nullptr;
-    QAction *AfindHtml = nullptr, *AfindCss = nullptr;
-    QAction *mFiltyper = nullptr, *aGemFunk = nullptr;
-    QAction *MpuAsp = nullptr, *MpuAsa = nullptr, *MpuWsf = nullptr;
-    QAction *AclassAttribut = nullptr, *AidAttribut = nullptr, *AstyleAttribut = nullptr, *AonclickEvent = nullptr;
 
     void AslutkodeExecute();
     void AfindHtmlExecute();
@@ -422,14 +314,9 @@ private:
     void lavDokumentActions();
     void lavInfoActions();
     void lavInfoMenuer(QMenu *soeg, QMenu *struktur, QMenu *info, QMenu *infoSub, QMenu *komp);
-    void lukInfoVinduer();
     void lavMenuer();
     void lavToolbar();
     void lavArbejdsflade();
-    void lavKodepaneler();
-    void lavKodePanel();
-    void lavAttributPanel();
-    void startKodepaneler();
     void opdaterKodeActions();   // end tag and quick attributes follow the caret analysis
     void lavKodebog();
     QWidget *lavForside();     // the page "Koder"
@@ -440,34 +327,29 @@ private:
     void kodebogLille();       // first page, low height
     // Creates, places and fills a document window (newDocFilename set by the caller).
     Twinform *nytVindue(const QString &docExt);
-    // Brings a document window forward with the keyboard in its text.
-    void aktiverDokument(Twinform *w);
     void anvendMainOpt(const shell::MainOpt &o);
     void anvendPanelPlacering();
     void onSubWindowActivated();
-    void tileHorizontally();
-    void tileVertically();
-    void arrangeIcons();
     TEditor *fokusEdit() const;
     void visVersionsInfo();
     QAction *lavAction(const char *name, const QString &caption, const QString &hint,
                        const QKeySequence &shortcut = {}, const char *icon = nullptr);
 
     QStringList m_params;
-    shell::MainOpt m_opt;              // values of panels that keep them until exit
+    TDokumentFaner *m_faner = nullptr;
+    TKommandoer m_k;
+    TKodepaneler *m_kodepaneler = nullptr;
+    TKodekontrol *m_kodekontrol = nullptr;
+    TInformationStyring *m_info = nullptr;
+    TFtpStyring *m_ftp = nullptr;
+    shell::MainOpt m_opt;
     Ttypeform *m_typeform = nullptr;
     Topenform *m_openform = nullptr;
     Tnewform *m_newform = nullptr;
-    Tkontrolform *m_kontrolform = nullptr;
-    Tinfoform *m_infoform = nullptr;
-    std::function<void(const QString &, const QString &)> m_helpInfoHandler;
-    Tstrukturform *m_strukturform = nullptr;
     Tfindform *m_findform = nullptr;
     TfindDialog *m_findDialog = nullptr;
     TfindDialog *m_erstatDialog = nullptr;
     Tprintform *m_printform = nullptr;
-    TftpForm *m_ftpForm = nullptr;
-    TftpUpload *m_ftpUpload = nullptr;
     Tegenskabsform *m_egenskabsform = nullptr;
     Teditfontform *m_editfontform = nullptr;
     QList<QAction *> m_documentActions; // enabled only while a document is open
@@ -486,17 +368,5 @@ private:
     TStavekontrol *m_stavekontrol = nullptr;
     TVisningsrude *m_visningsrude = nullptr;
     Tvalideringsform *m_valideringsform = nullptr;
-    // Files changed by other programs
-    QFileSystemWatcher *m_filVagt = nullptr;
-    QTimer *m_filVagtTimer = nullptr;      // gathers a burst of signals into one check
-    QStringList m_aendredeFiler;
-    bool m_tjekkerFil = false;
-    // Asked just before a document is written: false when it must not be (the user chose
-    // not to overwrite another program's version, or the text was read again).
-    bool maaOverskrive(Twinform *win);
-    // The question about a file another program changed while the document is modified.
-    Tspmform::Svar spoergOmAendretFil(Twinform *win);
-    void lavFilVagt();
-    void filVagtSignal(const QString &path);
-    void tjekAendredeFiler();
+    TFilVagt *m_filVagt = nullptr;
 };

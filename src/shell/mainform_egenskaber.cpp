@@ -12,6 +12,8 @@
 #include "shell/filvalg.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
+#include "shell/ftpstyring.h"
+#include "shell/informationstyring.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,25 +24,25 @@
 
 void Tmainform::lavFilMenuEkstra(QMenu *fil)
 {
-    AprintDokument = lavAction("AprintDokument", QStringLiteral("Udskriv dokument..."),
+    m_k.AprintDokument = lavAction("AprintDokument", QStringLiteral("Udskriv dokument..."),
                                QStringLiteral("Udskriv aktuelle dokument"), {}, "document-print");
-    connect(AprintDokument, &QAction::triggered, this, &Tmainform::AprintDokumentExecute);
-    dokumentKommando(AprintDokument);
-    mEgenskaber = lavAction("mEgenskaber", QStringLiteral("Egenskaber..."),
+    connect(m_k.AprintDokument, &QAction::triggered, this, &Tmainform::AprintDokumentExecute);
+    dokumentKommando(m_k.AprintDokument);
+    m_k.mEgenskaber = lavAction("mEgenskaber", QStringLiteral("Egenskaber..."),
                             QStringLiteral("Programmets egenskaber"), {}, "preferences-system");
-    connect(mEgenskaber, &QAction::triggered, this, &Tmainform::mEgenskaberClick);
-    fil->addAction(AprintDokument);
-    fil->addAction(mEgenskaber);
+    connect(m_k.mEgenskaber, &QAction::triggered, this, &Tmainform::mEgenskaberClick);
+    fil->addAction(m_k.AprintDokument);
+    fil->addAction(m_k.mEgenskaber);
 
-    Aupload = lavAction("Aupload", QStringLiteral("Upload fil til server"),
+    m_k.Aupload = lavAction("Aupload", QStringLiteral("Upload fil til server"),
                         QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"), {}, "go-up");
-    connect(Aupload, &QAction::triggered, this, &Tmainform::AuploadExecute);
-    dokumentKommando(Aupload);
-    AuploadFile = lavAction("AuploadFile", QStringLiteral("Upload fil til server"),
+    connect(m_k.Aupload, &QAction::triggered, m_ftp, &TFtpStyring::AuploadExecute);
+    dokumentKommando(m_k.Aupload);
+    m_k.AuploadFile = lavAction("AuploadFile", QStringLiteral("Upload fil til server"),
                             QStringLiteral("Upload valgte fil til FTP server: Anvender aktuelle forbindelse"), {}, "go-up");
-    connect(AuploadFile, &QAction::triggered, this, &Tmainform::AuploadFileExecute);
-    addAction(AuploadFile);
-    AuploadFile->setEnabled(false);   // until a file is chosen in the file panel
+    connect(m_k.AuploadFile, &QAction::triggered, m_ftp, &TFtpStyring::AuploadFileExecute);
+    addAction(m_k.AuploadFile);
+    m_k.AuploadFile->setEnabled(false);   // until a file is chosen in the file panel
 }
 
 Tprintform *Tmainform::printform()
@@ -105,7 +107,7 @@ Tegenskabsform *Tmainform::egenskabsform()
         m_egenskabsform = new Tegenskabsform(this, editfontform());
         // The information tree's folding is kept with the information browser.
         connect(m_egenskabsform, &Tegenskabsform::autoUdfoldAendret, this, [this](bool on) {
-            infoform()->autoUdfold = on;
+            m_info->infoform()->autoUdfold = on;
         });
     }
     return m_egenskabsform;
@@ -113,7 +115,7 @@ Tegenskabsform *Tmainform::egenskabsform()
 
 void Tmainform::mEgenskaberClick()
 {
-    egenskabsform()->autoUdfold = infoform()->autoUdfold;
+    egenskabsform()->autoUdfold = m_info->infoform()->autoUdfold;
     egenskabsform()->vis();
     if (Twinform *w = aktivWin())
         w->Edit->setFocus();

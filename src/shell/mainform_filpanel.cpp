@@ -2,6 +2,7 @@
 // The main window's file handling: the file browser, the file panel, and the recent files
 // and folders.
 
+#include "shell/ftpstyring.h"
 #include "shell/mainform.h"
 
 #include "filemanager/filnavne.h"
@@ -31,7 +32,7 @@ QWidget *Tmainform::lavFilPanel()
         QDir().mkpath(klichedir);
         m_filPanel->setMappe(klichedir);
     });
-    m_filPanel->tilfoejMenuPunkter({mFiltyper, mKlichemappe});
+    m_filPanel->tilfoejMenuPunkter({m_k.mFiltyper, mKlichemappe});
     connect(m_filPanel, &TFilPanel::aabnFil, this, [this](const QString &p) { openwin(p, shell::extensionOf(p)); });
     connect(m_filPanel, &TFilPanel::senesteMapperVises, this, &Tmainform::visSenesteMapper);
     connect(m_filPanel, &TFilPanel::indsaetSenesteMappe, this, [this](const QString &folder) {
@@ -52,12 +53,12 @@ QWidget *Tmainform::lavFilPanel()
     ftpProp->setIcon(QIcon::fromTheme(QStringLiteral("network-server")));
     ftpProp->setToolTip(QStringLiteral("Sæt ftp egenskaber"));
     ftpProp->setAutoRaise(true);
-    connect(ftpProp, &QToolButton::clicked, this, [this] { visFtpEgenskaber(); });
+    connect(ftpProp, &QToolButton::clicked, this, [this] { m_ftp->visFtpEgenskaber(); });
     m_filPanel->filBar->addWidget(ftpProp);
-    m_filPanel->filBar->addAction(AuploadFile);
-    m_filPanel->filBar->widgetForAction(AuploadFile)->setObjectName(QStringLiteral("ftpKnap"));
-    connect(m_filPanel, &TFilPanel::filValgt, this, [this] { AuploadFile->setEnabled(!filPanelFil().isEmpty()); });
-    connect(m_filPanel, &TFilPanel::mappeSkiftet, this, [this] { AuploadFile->setEnabled(!filPanelFil().isEmpty()); });
+    m_filPanel->filBar->addAction(m_k.AuploadFile);
+    m_filPanel->filBar->widgetForAction(m_k.AuploadFile)->setObjectName(QStringLiteral("ftpKnap"));
+    connect(m_filPanel, &TFilPanel::filValgt, this, [this] { m_k.AuploadFile->setEnabled(!filPanelFil().isEmpty()); });
+    connect(m_filPanel, &TFilPanel::mappeSkiftet, this, [this] { m_k.AuploadFile->setEnabled(!filPanelFil().isEmpty()); });
 
     if (m_filPanel->mappe().isEmpty())
         m_filPanel->setMappe(QDir::currentPath());
@@ -103,22 +104,22 @@ void Tmainform::lavSenesteMenuer(QMenu *fil)
     MReopenDir->setObjectName(QStringLiteral("MReopenDir"));
     connect(MReopenDir, &QMenu::aboutToShow, this, [this] { visSenesteMapper(MReopenDir); });
 
-    AInsertInSenesteFiler = lavAction("AInsertInSenesteFiler", QStringLiteral("Indsæt i Seneste filer"),
+    m_k.AInsertInSenesteFiler = lavAction("AInsertInSenesteFiler", QStringLiteral("Indsæt i Seneste filer"),
                                       QStringLiteral("Indsæt filen i Fil-menuen Seneste filer"));
-    connect(AInsertInSenesteFiler, &QAction::triggered, this, [this] {
+    connect(m_k.AInsertInSenesteFiler, &QAction::triggered, this, [this] {
         if (Twinform *w = aktivWin(); w && !w->Filnavn.isEmpty())
             ReopenFiler->InsertItem(w->Filnavn, filCaption(w->capNavn));
     });
-    AInsertInSenesteMapper = lavAction("AInsertInSenesteMapper", QStringLiteral("Indsæt i Seneste mapper"),
+    m_k.AInsertInSenesteMapper = lavAction("AInsertInSenesteMapper", QStringLiteral("Indsæt i Seneste mapper"),
                                        QStringLiteral("Indsæt i filmenuen Seneste mapper"));
-    connect(AInsertInSenesteMapper, &QAction::triggered, this, [this] {
+    connect(m_k.AInsertInSenesteMapper, &QAction::triggered, this, [this] {
         if (Twinform *w = aktivWin(); w && !w->Filnavn.isEmpty()) {
             const QString folder = QFileInfo(w->Filnavn).absolutePath() + u'/';
             ReopenDir->InsertItem(folder, GetBibliotek(folder));
         }
     });
-    fil->addAction(AInsertInSenesteFiler);
-    fil->addAction(AInsertInSenesteMapper);
+    fil->addAction(m_k.AInsertInSenesteFiler);
+    fil->addAction(m_k.AInsertInSenesteMapper);
 }
 
 void Tmainform::visSenesteMapper(QMenu *menu)
@@ -166,7 +167,7 @@ void Tmainform::gemFilhaandtering()
 
 void Tmainform::senesteVedLuk(Twinform *win)
 {
-    if (autoSenesteFM && !win->Filnavn.isEmpty()) {
+    if (m_opt.autoSenesteFM && !win->Filnavn.isEmpty()) {
         ReopenFiler->InsertItem(win->Filnavn, filCaption(win->capNavn));
         const QString folder = QFileInfo(win->Filnavn).absolutePath() + u'/';
         ReopenDir->InsertItem(folder, GetBibliotek(folder));
@@ -193,11 +194,11 @@ void Tmainform::opdaterFilActions()
 {
     const Twinform *w = aktivWin();
     const bool navngivet = w && !w->Filnavn.isEmpty();
-    if (AInsertInSenesteFiler) {
-        AInsertInSenesteFiler->setEnabled(navngivet);
-        AInsertInSenesteMapper->setEnabled(navngivet);
+    if (m_k.AInsertInSenesteFiler) {
+        m_k.AInsertInSenesteFiler->setEnabled(navngivet);
+        m_k.AInsertInSenesteMapper->setEnabled(navngivet);
     }
-    aGemFunk->setEnabled(m_openfilform && m_openfilform->isVisible() && m_openfilform->boxType == 0 && w);
+    m_k.aGemFunk->setEnabled(m_openfilform && m_openfilform->isVisible() && m_openfilform->boxType == 0 && w);
     if (m_filPanel)
         m_filPanel->opdaterActions();
 }
@@ -206,7 +207,7 @@ Topenfilform *Tmainform::openfilform()
 {
     if (!m_openfilform) {
         m_openfilform = new Topenfilform(this, this);
-        m_openfilform->setGemFunk(aGemFunk);
+        m_openfilform->setGemFunk(m_k.aGemFunk);
         connect(haendelser(), &TDokumentHaendelser::dokumentGemt, m_openfilform, &Topenfilform::updateStrukturer);
         connect(m_openfilform, &Topenfilform::modeSkiftet, this, &Tmainform::opdaterFilActions);
     }

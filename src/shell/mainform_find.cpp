@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "search/finddialog.h"
 #include "search/findform.h"
+#include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
@@ -17,7 +18,7 @@
 QList<TDokumentVaert::Dokument> Tmainform::aabneDokumenter() const
 {
     // The active window first, then the others from the most recently active.
-    const QList<QMdiSubWindow *> historik = mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QList<QMdiSubWindow *> historik = m_faner->omraade()->subWindowList(QMdiArea::ActivationHistoryOrder);
     QList<Dokument> list;
     Twinform *aktiv = aktivWin();
     if (aktiv)
@@ -32,7 +33,7 @@ TEditor *Tmainform::visDokument(const QString &capNavn)
 {
     for (Twinform *w : dokumenter())
         if (w->capNavn == capNavn) {
-            aktiverDokument(w);
+            m_faner->aktiverDokument(w);
             return w->Edit;
         }
     return nullptr;

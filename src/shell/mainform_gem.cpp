@@ -4,11 +4,12 @@
 #include "shell/mainform.h"
 
 #include "core/textfile.h"
+#include "filemanager/openfilform.h"
 #include "platform/infobox.h"
 #include "platform/saerfil.h"
 #include "shell/dokumentnavne.h"
+#include "shell/filvagt.h"
 #include "shell/filvalg.h"
-#include "filemanager/openfilform.h"
 #include "shell/winform.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ bool Tmainform::skrivDokument(Twinform *win, const QString &path)
     if (saerfilAfvist(this, path))
         return false;
     // Another program's version of the file is never overwritten unasked.
-    if (path == win->Filnavn && !maaOverskrive(win))
+    if (path == win->Filnavn && !m_filVagt->maaOverskrive(win))
         return false;
     const QString text = win->text();
     core::Encoding enc = win->encoding;

@@ -8,6 +8,7 @@
 #include "gendan/gendanlager.h"
 #include "gendan/gendanvagt.h"
 #include "platform/infobox.h"
+#include "shell/dokumentfaner.h"
 #include "shell/gendanform.h"
 #include "shell/winform.h"
 
@@ -78,7 +79,7 @@ Twinform *Tmainform::gendanDokument(const gendan::GendanPost &post)
         // and one undo brings the file's own text back.
         w->Edit->replaceRange(0, w->Edit->length(), tekst);
         w->Edit->setCaretPos(0);
-        aktiverDokument(w);
+        m_faner->aktiverDokument(w);
     } else {
         newDocFilename = post.filnavn;
         m_gendannetTekst = &tekst;

@@ -25,10 +25,10 @@ void Tmainform::lavKodebog()
     bog->setDocumentMode(true);
     bog->addTab(lavForside(), QStringLiteral("Koder"));
     auto *vinduer = new TGeneratorVinduer(this);
-    AcssBoks->setEnabled(true);
-    AcssBoks->setToolTip(QStringLiteral("Vis CSS egenskaber og værdier"));
-    AcssBoks->setStatusTip(AcssBoks->toolTip());
-    connect(AcssBoks, &QAction::triggered, vinduer, &TGeneratorVinduer::visCssBoks);
+    m_k.AcssBoks->setEnabled(true);
+    m_k.AcssBoks->setToolTip(QStringLiteral("Vis CSS egenskaber og værdier"));
+    m_k.AcssBoks->setStatusTip(m_k.AcssBoks->toolTip());
+    connect(m_k.AcssBoks, &QAction::triggered, vinduer, &TGeneratorVinduer::visCssBoks);
     auto *sider = new TGeneratorSider(this);
     auto *specialtegn = new TSpecialtegnSide(this);
     bog->addTab((new TMusikside(this))->side4, QStringLiteral("Musik og film"));

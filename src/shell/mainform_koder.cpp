@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The first page of the code book, "Koder": drop-down buttons that write HTML elements.
+// The first page of the code book, "Koder": drop-down buttons that write HTML elements; and
+// the snippets of the document tool bars.
 
 #include "shell/mainform.h"
 
+#include "codewriting/snippets.h"
 #include "codewriting/taginfo.h"
 #include "codewriting/tagmenuer.h"
 
@@ -81,4 +83,12 @@ QWidget *Tmainform::lavForside()
     inf->setObjectName(QStringLiteral("infKoder"));
     connect(inf, &QAction::triggered, this, [this] { HelpInfo(QStringLiteral("Programmet.txt"), QStringLiteral("Koder")); });
     return page;
+}
+
+void Tmainform::skrivSnippet(const QString &navn)
+{
+    if (const codewriting::Snippet *s = codewriting::findSnippet(navn); s && taginf->Editor()) {
+        codewriting::skrivSnippet(*taginf, *s);
+        winInfo();
+    }
 }

@@ -6,7 +6,11 @@
 #include "core/licens.h"
 #include "platform/infobox.h"
 #include "platform/shellopen.h"
+#include "shell/dokumentfaner.h"
+#include "shell/kodekontrol.h"
+#include "shell/kodepaneler.h"
 #include "shell/winform.h"
+#include "shell/informationstyring.h"
 #include "stavning/stavekontrol.h"
 
 #include <QAction>
@@ -44,90 +48,90 @@ void Tmainform::lavActions()
     lavVisActions();
     lavVindueActions();
     // Information
-    Aprograminfo = lavAction("Aprograminfo", QStringLiteral("Program information..."), QStringLiteral("Program information: F1"),
+    m_k.Aprograminfo = lavAction("Aprograminfo", QStringLiteral("Program information..."), QStringLiteral("Program information: F1"),
                              QKeySequence(QStringLiteral("F1")), "help-contents");
-    AversionsInfo = lavAction("AversionsInfo", QStringLiteral("Versions information..."), QStringLiteral("Versions information"), {}, "help-about");
-    connect(AversionsInfo, &QAction::triggered, this, &Tmainform::visVersionsInfo);
+    m_k.AversionsInfo = lavAction("AversionsInfo", QStringLiteral("Versions information..."), QStringLiteral("Versions information"), {}, "help-about");
+    connect(m_k.AversionsInfo, &QAction::triggered, this, &Tmainform::visVersionsInfo);
     lavDokumentActions();
     lavInfoActions();
 
-    m_documentActions = {FileSave, FileSaveAs, EditUndo, EditRedo, EditCut, EditCopy, EditPaste, pasteFromInfo, EditSelectAll,
-                         EditDelete, WindowCascade, WindowTileHorizontal, WindowTileVertical,
-                         WindowMinimizeAll, WindowArrange, FileClose, Ago, AfindHtml, AfindCss, Akontrol};
+    m_documentActions = {m_k.FileSave, m_k.FileSaveAs, m_k.EditUndo, m_k.EditRedo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.pasteFromInfo, m_k.EditSelectAll,
+                         m_k.EditDelete, m_k.WindowCascade, m_k.WindowTileHorizontal, m_k.WindowTileVertical,
+                         m_k.WindowMinimizeAll, m_k.WindowArrange, m_k.FileClose, m_k.Ago, m_k.AfindHtml, m_k.AfindCss, m_k.Akontrol};
 }
 
 // The File menu's commands.
 void Tmainform::lavFilActions()
 {
-    FileNew = lavAction("FileNew", QStringLiteral("Nyt dokument"), QStringLiteral("Åben et nyt ukendt dokument: Ctrl+N"),
+    m_k.FileNew = lavAction("FileNew", QStringLiteral("Nyt dokument"), QStringLiteral("Åben et nyt ukendt dokument: Ctrl+N"),
                         QKeySequence(QStringLiteral("Ctrl+N")), "document-new");
-    connect(FileNew, &QAction::triggered, this, [this] { openwin({}, {}); });
-    AnewHtml = lavAction("AnewHtml", QStringLiteral("Nyt html dokument"), QStringLiteral("Nyt dokument med grundkode: Ctrl+H"),
+    connect(m_k.FileNew, &QAction::triggered, this, [this] { openwin({}, {}); });
+    m_k.AnewHtml = lavAction("AnewHtml", QStringLiteral("Nyt html dokument"), QStringLiteral("Nyt dokument med grundkode: Ctrl+H"),
                          QKeySequence(QStringLiteral("Ctrl+H")), "text-html");
-    connect(AnewHtml, &QAction::triggered, this, &Tmainform::nytHtml);
-    AnewDokument = lavAction("AnewDokument", QStringLiteral("Nyt dokument..."), QStringLiteral("Vælg nyt dokument: Ctrl+D"),
+    connect(m_k.AnewHtml, &QAction::triggered, this, &Tmainform::nytHtml);
+    m_k.AnewDokument = lavAction("AnewDokument", QStringLiteral("Nyt dokument..."), QStringLiteral("Vælg nyt dokument: Ctrl+D"),
                              QKeySequence(QStringLiteral("Ctrl+D")), "document-new-from-template");
-    connect(AnewDokument, &QAction::triggered, this, &Tmainform::AnewDokumentExecute);
-    mFraKliche = lavAction("mFraKliche", QStringLiteral("Fra kliche..."), QStringLiteral("Nyt dokument ud fra filtype med/uden klichee"),
+    connect(m_k.AnewDokument, &QAction::triggered, this, &Tmainform::AnewDokumentExecute);
+    m_k.mFraKliche = lavAction("mFraKliche", QStringLiteral("Fra kliche..."), QStringLiteral("Nyt dokument ud fra filtype med/uden klichee"),
                            {}, "text-x-generic-template");
-    connect(mFraKliche, &QAction::triggered, this, &Tmainform::mKlicheDokumentClick);
-    FileOpen = lavAction("FileOpen", QStringLiteral("Åben dokument..."), QStringLiteral("Åben et eksisterende dokument: Ctrl+O"),
+    connect(m_k.mFraKliche, &QAction::triggered, this, &Tmainform::mKlicheDokumentClick);
+    m_k.FileOpen = lavAction("FileOpen", QStringLiteral("Åben dokument..."), QStringLiteral("Åben et eksisterende dokument: Ctrl+O"),
                          QKeySequence(QStringLiteral("Ctrl+O")), "document-open");
-    connect(FileOpen, &QAction::triggered, this, &Tmainform::FileOpenExecute);
-    mFiltyper = lavAction("mFiltyper", QStringLiteral("Bestem filtyper..."), QStringLiteral("Bestem filtyper til filtypebokse"));
-    connect(mFiltyper, &QAction::triggered, this, &Tmainform::visFiltyper);
+    connect(m_k.FileOpen, &QAction::triggered, this, &Tmainform::FileOpenExecute);
+    m_k.mFiltyper = lavAction("mFiltyper", QStringLiteral("Bestem filtyper..."), QStringLiteral("Bestem filtyper til filtypebokse"));
+    connect(m_k.mFiltyper, &QAction::triggered, this, &Tmainform::visFiltyper);
     // Switches the visible file browser to saving.
-    aGemFunk = lavAction("aGemFunk", QStringLiteral("Gem funktion"), QStringLiteral("Aktiver gemfunktion"), {}, "document-save");
-    aGemFunk->setEnabled(false);
-    connect(aGemFunk, &QAction::triggered, this, &Tmainform::aGemFunkExecute);
-    FileSave = lavAction("FileSave", QStringLiteral("Gem"), QStringLiteral("Gem aktuelle dokument: Ctrl+S"),
+    m_k.aGemFunk = lavAction("aGemFunk", QStringLiteral("Gem funktion"), QStringLiteral("Aktiver gemfunktion"), {}, "document-save");
+    m_k.aGemFunk->setEnabled(false);
+    connect(m_k.aGemFunk, &QAction::triggered, this, &Tmainform::aGemFunkExecute);
+    m_k.FileSave = lavAction("FileSave", QStringLiteral("Gem"), QStringLiteral("Gem aktuelle dokument: Ctrl+S"),
                          QKeySequence(QStringLiteral("Ctrl+S")), "document-save");
-    connect(FileSave, &QAction::triggered, this, [this] {
+    connect(m_k.FileSave, &QAction::triggered, this, [this] {
         Twinform *w = aktivWin();
         if (w && Gem(w))
-            infoSideGemt(w);
+            m_info->infoSideGemt(w);
     });
-    FileSaveAs = lavAction("FileSaveAs", QStringLiteral("Gem som..."), QStringLiteral("Gem aktuelle dokument med et nyt navn: Ctrl+Alt+S"),
+    m_k.FileSaveAs = lavAction("FileSaveAs", QStringLiteral("Gem som..."), QStringLiteral("Gem aktuelle dokument med et nyt navn: Ctrl+Alt+S"),
                            QKeySequence(QStringLiteral("Ctrl+Alt+S")), "document-save-as");
-    connect(FileSaveAs, &QAction::triggered, this, [this] { if (auto *w = aktivWin()) GemSomDokument(w); });
-    FileExit = lavAction("FileExit", QStringLiteral("Luk program"), QStringLiteral("Luk program: Ctrl+Q"),
+    connect(m_k.FileSaveAs, &QAction::triggered, this, [this] { if (auto *w = aktivWin()) GemSomDokument(w); });
+    m_k.FileExit = lavAction("FileExit", QStringLiteral("Luk program"), QStringLiteral("Luk program: Ctrl+Q"),
                          QKeySequence(QStringLiteral("Ctrl+Q")), "application-exit");
-    connect(FileExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_k.FileExit, &QAction::triggered, this, &QWidget::close);
 }
 
 // The Edit menu's commands: they act on the focused edit control.
 void Tmainform::lavRedigerActions()
 {
-    EditUndo = lavAction("EditUndo", QStringLiteral("Annuller"), QStringLiteral("Annuller|Annuller seneste ændring: Ctrl+Z"),
+    m_k.EditUndo = lavAction("EditUndo", QStringLiteral("Annuller"), QStringLiteral("Annuller|Annuller seneste ændring: Ctrl+Z"),
                          QKeySequence(QStringLiteral("Ctrl+Z")), "edit-undo");
-    EditRedo = lavAction("EditRedo", QStringLiteral("Fortryd igen"),
+    m_k.EditRedo = lavAction("EditRedo", QStringLiteral("Fortryd igen"),
                          QStringLiteral("Fortryd igen|Gør den seneste annullering om: Ctrl+Y"),
                          QKeySequence(QStringLiteral("Ctrl+Y")), "edit-redo");
-    EditCut = lavAction("EditCut", QStringLiteral("Klip"), QStringLiteral("Klip|Klip valgte tekst: Ctrl+X"),
+    m_k.EditCut = lavAction("EditCut", QStringLiteral("Klip"), QStringLiteral("Klip|Klip valgte tekst: Ctrl+X"),
                         QKeySequence(QStringLiteral("Ctrl+X")), "edit-cut");
-    EditCopy = lavAction("EditCopy", QStringLiteral("Kopier"), QStringLiteral("Kopier|Kopier valgte tekst: Ctrl+C"),
+    m_k.EditCopy = lavAction("EditCopy", QStringLiteral("Kopier"), QStringLiteral("Kopier|Kopier valgte tekst: Ctrl+C"),
                          QKeySequence(QStringLiteral("Ctrl+C")), "edit-copy");
-    EditPaste = lavAction("EditPaste", QStringLiteral("Sæt ind"), QStringLiteral("Sæt ind|Sæt tekst ind fra udklipsholderen: Ctrl+V"),
+    m_k.EditPaste = lavAction("EditPaste", QStringLiteral("Sæt ind"), QStringLiteral("Sæt ind|Sæt tekst ind fra udklipsholderen: Ctrl+V"),
                           QKeySequence(QStringLiteral("Ctrl+V")), "edit-paste");
-    EditSelectAll = lavAction("EditSelectAll", QStringLiteral("Vælg alt"), QStringLiteral("Vælg alt|Vælg hele teksten: Ctrl+A"),
+    m_k.EditSelectAll = lavAction("EditSelectAll", QStringLiteral("Vælg alt"), QStringLiteral("Vælg alt|Vælg hele teksten: Ctrl+A"),
                               QKeySequence(QStringLiteral("Ctrl+A")), "edit-select-all");
-    EditDelete = lavAction("EditDelete", QStringLiteral("Slet"), QStringLiteral("Slet|Slet valgte tekst: Del"),
+    m_k.EditDelete = lavAction("EditDelete", QStringLiteral("Slet"), QStringLiteral("Slet|Slet valgte tekst: Del"),
                            QKeySequence(QStringLiteral("Del")), "edit-delete");
     // The edit control handles these keys itself; the shortcuts only label the menu.
-    for (QAction *a : {EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditSelectAll, EditDelete})
+    for (QAction *a : {m_k.EditUndo, m_k.EditRedo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.EditSelectAll, m_k.EditDelete})
         a->setShortcutContext(Qt::WidgetShortcut);
-    connect(EditUndo, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->undo(); });
-    connect(EditRedo, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->redo(); });
-    connect(EditCut, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->cut(); });
-    connect(EditCopy, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->copy(); });
-    connect(EditPaste, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->paste(); });
-    connect(EditSelectAll, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->selectAll(); });
-    connect(EditDelete, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->deleteForward(); });
+    connect(m_k.EditUndo, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->undo(); });
+    connect(m_k.EditRedo, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->redo(); });
+    connect(m_k.EditCut, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->cut(); });
+    connect(m_k.EditCopy, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->copy(); });
+    connect(m_k.EditPaste, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->paste(); });
+    connect(m_k.EditSelectAll, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->selectAll(); });
+    connect(m_k.EditDelete, &QAction::triggered, this, [this] { if (auto *e = fokusEdit()) e->deleteForward(); });
     // Text copied from an information page arrives as plain text at the caret.
-    pasteFromInfo = lavAction("pasteFromInfo", QStringLiteral("Indsæt fra information"),
+    m_k.pasteFromInfo = lavAction("pasteFromInfo", QStringLiteral("Indsæt fra information"),
                               QStringLiteral("Indsætter tekst, der er kopieret i en informationsfil"),
                               QKeySequence(QStringLiteral("Ctrl+W")), "insert-text");
-    connect(pasteFromInfo, &QAction::triggered, this, [this] {
+    connect(m_k.pasteFromInfo, &QAction::triggered, this, [this] {
         if (auto *e = aktivEditor()) {
             e->replaceSelection(QApplication::clipboard()->text());
             e->setFocus();
@@ -139,59 +143,59 @@ void Tmainform::lavRedigerActions()
 // The View menu's commands.
 void Tmainform::lavVisActions()
 {
-    Akodepanel = lavAction("Akodepanel", QStringLiteral("Kodepanel"), QStringLiteral("Vis/Skjul kodepanelet"), {}, "view-list-details");
-    Aattributpanel = lavAction("Aattributpanel", QStringLiteral("Attributpanel"), QStringLiteral("Vis/Skjul attributpanelet"), {}, "view-list-text");
-    Akodebog = lavAction("Akodebog", QStringLiteral("Kodebogen"), QStringLiteral("Vis/Skjul kodebogen"), {}, "bookmarks");
-    AcssBoks = lavAction("AcssBoks", QStringLiteral("CSS boksen..."), QStringLiteral("Vis CSS boksen"), {}, "text-css");
-    AcssBoks->setEnabled(false);
-    Afilpanel = lavAction("Afilpanel", QStringLiteral("Filpanel"), QStringLiteral("Vis/Skjul filpanelet"), {}, "folder");
-    for (QAction *a : {Akodepanel, Aattributpanel, Akodebog, Afilpanel})
+    m_k.Akodepanel = lavAction("Akodepanel", QStringLiteral("Kodepanel"), QStringLiteral("Vis/Skjul kodepanelet"), {}, "view-list-details");
+    m_k.Aattributpanel = lavAction("Aattributpanel", QStringLiteral("Attributpanel"), QStringLiteral("Vis/Skjul attributpanelet"), {}, "view-list-text");
+    m_k.Akodebog = lavAction("Akodebog", QStringLiteral("Kodebogen"), QStringLiteral("Vis/Skjul kodebogen"), {}, "bookmarks");
+    m_k.AcssBoks = lavAction("AcssBoks", QStringLiteral("CSS boksen..."), QStringLiteral("Vis CSS boksen"), {}, "text-css");
+    m_k.AcssBoks->setEnabled(false);
+    m_k.Afilpanel = lavAction("Afilpanel", QStringLiteral("Filpanel"), QStringLiteral("Vis/Skjul filpanelet"), {}, "folder");
+    for (QAction *a : {m_k.Akodepanel, m_k.Aattributpanel, m_k.Akodebog, m_k.Afilpanel})
         a->setCheckable(true);
-    connect(Akodepanel, &QAction::triggered, this, &Tmainform::AkodepanelExecute);
-    connect(Aattributpanel, &QAction::triggered, this, &Tmainform::AattributpanelExecute);
-    connect(Akodebog, &QAction::triggered, this, &Tmainform::AkodebogExecute);
-    connect(Afilpanel, &QAction::triggered, this, &Tmainform::AfilpanelExecute);
-    AlinjeNumre = lavAction("AlinjeNumre", QStringLiteral("Linjenumre"), QStringLiteral("Vis/Skjul linjenumre i dokumenterne"));
-    AlinjeNumre->setCheckable(true);
-    AlinjeNumre->setChecked(true);
-    connect(AlinjeNumre, &QAction::triggered, this, &Tmainform::setLinjenumre);
+    connect(m_k.Akodepanel, &QAction::triggered, this, &Tmainform::AkodepanelExecute);
+    connect(m_k.Aattributpanel, &QAction::triggered, this, &Tmainform::AattributpanelExecute);
+    connect(m_k.Akodebog, &QAction::triggered, this, &Tmainform::AkodebogExecute);
+    connect(m_k.Afilpanel, &QAction::triggered, this, &Tmainform::AfilpanelExecute);
+    m_k.AlinjeNumre = lavAction("AlinjeNumre", QStringLiteral("Linjenumre"), QStringLiteral("Vis/Skjul linjenumre i dokumenterne"));
+    m_k.AlinjeNumre->setCheckable(true);
+    m_k.AlinjeNumre->setChecked(true);
+    connect(m_k.AlinjeNumre, &QAction::triggered, this, &Tmainform::setLinjenumre);
 }
 
 // The Window menu's commands.
 void Tmainform::lavVindueActions()
 {
-    WindowCascade = lavAction("WindowCascade", QStringLiteral("Kaskade"), QStringLiteral("Kaskade|Læg vinduerne over hinanden"), {}, "window-duplicate");
-    WindowTileHorizontal = lavAction("WindowTileHorizontal", QStringLiteral("Arranger horizontalt"),
+    m_k.WindowCascade = lavAction("WindowCascade", QStringLiteral("Kaskade"), QStringLiteral("Kaskade|Læg vinduerne over hinanden"), {}, "window-duplicate");
+    m_k.WindowTileHorizontal = lavAction("WindowTileHorizontal", QStringLiteral("Arranger horizontalt"),
                                      QStringLiteral("Arranger horizontalt|Vinduerne under hinanden"), {}, "view-split-top-bottom");
-    WindowTileVertical = lavAction("WindowTileVertical", QStringLiteral("Arranger vertikalt"),
+    m_k.WindowTileVertical = lavAction("WindowTileVertical", QStringLiteral("Arranger vertikalt"),
                                    QStringLiteral("Arranger vertikalt|Vinduerne ved siden af hinanden"), {}, "view-split-left-right");
-    WindowMinimizeAll = lavAction("WindowMinimizeAll", QStringLiteral("Minimer alle"), QStringLiteral("Minimer alle vinduer"), {}, "window-minimize");
-    WindowArrange = lavAction("WindowArrange", QStringLiteral("Arranger alle"), QStringLiteral("Arranger de minimerede vinduer"), {}, "view-grid");
-    connect(WindowCascade, &QAction::triggered, mdi, &QMdiArea::cascadeSubWindows);
-    connect(WindowTileHorizontal, &QAction::triggered, this, &Tmainform::tileHorizontally);
-    connect(WindowTileVertical, &QAction::triggered, this, &Tmainform::tileVertically);
-    connect(WindowMinimizeAll, &QAction::triggered, this, [this] {
+    m_k.WindowMinimizeAll = lavAction("WindowMinimizeAll", QStringLiteral("Minimer alle"), QStringLiteral("Minimer alle vinduer"), {}, "window-minimize");
+    m_k.WindowArrange = lavAction("WindowArrange", QStringLiteral("Arranger alle"), QStringLiteral("Arranger de minimerede vinduer"), {}, "view-grid");
+    connect(m_k.WindowCascade, &QAction::triggered, m_faner->omraade(), &QMdiArea::cascadeSubWindows);
+    connect(m_k.WindowTileHorizontal, &QAction::triggered, m_faner, &TDokumentFaner::tileHorizontally);
+    connect(m_k.WindowTileVertical, &QAction::triggered, m_faner, &TDokumentFaner::tileVertically);
+    connect(m_k.WindowMinimizeAll, &QAction::triggered, this, [this] {
         for (Twinform *w : dokumenter()) w->showMinimized();
     });
-    connect(WindowArrange, &QAction::triggered, this, &Tmainform::arrangeIcons);
-    FileClose = lavAction("FileClose", QStringLiteral("Luk dokument"), QStringLiteral("Luk aktuelle dokument: Ctrl+L"),
+    connect(m_k.WindowArrange, &QAction::triggered, m_faner, &TDokumentFaner::arrangeIcons);
+    m_k.FileClose = lavAction("FileClose", QStringLiteral("Luk dokument"), QStringLiteral("Luk aktuelle dokument: Ctrl+L"),
                           QKeySequence(QStringLiteral("Ctrl+L")), "document-close");
-    connect(FileClose, &QAction::triggered, this, [this] {
+    connect(m_k.FileClose, &QAction::triggered, this, [this] {
         if (auto *w = aktivWin()) {
             LukProgram = true;
             w->close();
         }
     });
-    ALukAlleDoc = lavAction("ALukAlleDoc", QStringLiteral("Luk alle dokumenter"), QStringLiteral("Lukker alle åbne dokumenter"), {}, "window-close");
-    connect(ALukAlleDoc, &QAction::triggered, this, &Tmainform::lukAlleDokumenter);
+    m_k.ALukAlleDoc = lavAction("ALukAlleDoc", QStringLiteral("Luk alle dokumenter"), QStringLiteral("Lukker alle åbne dokumenter"), {}, "window-close");
+    connect(m_k.ALukAlleDoc, &QAction::triggered, this, &Tmainform::lukAlleDokumenter);
 }
 
 // Document commands carried by the document windows' tool bars.
 void Tmainform::lavDokumentActions()
 {
-    Ago = lavAction("Ago", QStringLiteral("Aktiver scriptet"), QStringLiteral("Aktiver scriptet: F9"),
+    m_k.Ago = lavAction("Ago", QStringLiteral("Aktiver scriptet"), QStringLiteral("Aktiver scriptet: F9"),
                     QKeySequence(QStringLiteral("F9")), "system-run");
-    connect(Ago, &QAction::triggered, this, [this] {
+    connect(m_k.Ago, &QAction::triggered, this, [this] {
         Twinform *w = aktivWin();
         if (!w) return;
         if (w->Filnavn.isEmpty())
@@ -203,33 +207,33 @@ void Tmainform::lavDokumentActions()
         else
             platform::infoBox(this, QStringLiteral("Scriptet kan ikke køres.\rDer mangler et filnavn!"));
     });
-    Aslutkode = lavAction("Aslutkode", QStringLiteral("Indsæt slutkode"), QStringLiteral("Indsæt slutkode til aktuelle kode: Ctrl+K"),
+    m_k.Aslutkode = lavAction("Aslutkode", QStringLiteral("Indsæt slutkode"), QStringLiteral("Indsæt slutkode til aktuelle kode: Ctrl+K"),
                           QKeySequence(QStringLiteral("Ctrl+K")), "format-text-code");
-    connect(Aslutkode, &QAction::triggered, this, &Tmainform::AslutkodeExecute);
-    Akontrol = lavAction("Akontrol", QStringLiteral("Kontroller html-siden"),
+    connect(m_k.Aslutkode, &QAction::triggered, this, &Tmainform::AslutkodeExecute);
+    m_k.Akontrol = lavAction("Akontrol", QStringLiteral("Kontroller html-siden"),
                          QStringLiteral("Kontroller siden for koder og attributter: Ctrl+Alt+K"),
                          QKeySequence(QStringLiteral("Ctrl+Alt+K")), "tools-check-spelling");
-    connect(Akontrol, &QAction::triggered, this, &Tmainform::AkontrolExecute);
-    AfindHtml = lavAction("AfindHtml", QStringLiteral("Vis html-kode"), QStringLiteral("Vis aktuelle html-kode i kodepanelet: Ctrl+Ins"),
+    connect(m_k.Akontrol, &QAction::triggered, m_kodekontrol, &TKodekontrol::AkontrolExecute);
+    m_k.AfindHtml = lavAction("AfindHtml", QStringLiteral("Vis html-kode"), QStringLiteral("Vis aktuelle html-kode i kodepanelet: Ctrl+Ins"),
                           QKeySequence(QStringLiteral("Ctrl+Ins")), "code-context");
-    connect(AfindHtml, &QAction::triggered, this, &Tmainform::AfindHtmlExecute);
-    AfindCss = lavAction("AfindCss", QStringLiteral("Vis CSS-egenskab"), QStringLiteral("Vis aktuelle css-egenskab i css-boksen: Alt+Ins"),
+    connect(m_k.AfindHtml, &QAction::triggered, this, &Tmainform::AfindHtmlExecute);
+    m_k.AfindCss = lavAction("AfindCss", QStringLiteral("Vis CSS-egenskab"), QStringLiteral("Vis aktuelle css-egenskab i css-boksen: Alt+Ins"),
                          QKeySequence(QStringLiteral("Alt+Ins")), "code-class");
-    connect(AfindCss, &QAction::triggered, this, &Tmainform::AfindCssExecute);
+    connect(m_k.AfindCss, &QAction::triggered, this, &Tmainform::AfindCssExecute);
     // Quick attributes into the start tag at the caret.
     const std::tuple<QAction **, const char *, const char *, const char *, const char *, const char *> hurtige[] = {
-        {&AclassAttribut, "AclassAttribut", "Indsæt class-attribut", "Ctrl+Alt+A", "class", "code-class"},
-        {&AidAttribut, "AidAttribut", "Indsæt id-attribut", "Ctrl+Alt+B", "id", "code-variable"},
-        {&AstyleAttribut, "AstyleAttribut", "Indsæt style-attribut", "Ctrl+Alt+C", "style", "format-stroke-color"},
-        {&AonclickEvent, "AonclickEvent", "Indsæt onclick-event", "Ctrl+Alt+D", "onclick", "input-mouse"}};
+        {&m_k.AclassAttribut, "AclassAttribut", "Indsæt class-attribut", "Ctrl+Alt+A", "class", "code-class"},
+        {&m_k.AidAttribut, "AidAttribut", "Indsæt id-attribut", "Ctrl+Alt+B", "id", "code-variable"},
+        {&m_k.AstyleAttribut, "AstyleAttribut", "Indsæt style-attribut", "Ctrl+Alt+C", "style", "format-stroke-color"},
+        {&m_k.AonclickEvent, "AonclickEvent", "Indsæt onclick-event", "Ctrl+Alt+D", "onclick", "input-mouse"}};
     for (const auto &[action, name, caption, key, attribut, ikon] : hurtige) {
         const QString tekst = QString::fromUtf8(caption);
         *action = lavAction(name, tekst, tekst + QStringLiteral(" i aktuelle kode: ") + QString::fromLatin1(key),
                             QKeySequence(QString::fromLatin1(key)), ikon);
         const QString a = QString::fromLatin1(attribut);
-        connect(*action, &QAction::triggered, this, [this, a] { hurtigAttribut(a); });
+        connect(*action, &QAction::triggered, this, [this, a] { m_kodepaneler->hurtigAttribut(a); });
     }
-    addActions({Ago, Aslutkode, Akontrol, AfindHtml, AfindCss, AclassAttribut, AidAttribut, AstyleAttribut, AonclickEvent});
+    addActions({m_k.Ago, m_k.Aslutkode, m_k.Akontrol, m_k.AfindHtml, m_k.AfindCss, m_k.AclassAttribut, m_k.AidAttribut, m_k.AstyleAttribut, m_k.AonclickEvent});
 }
 
 void Tmainform::lavMenuer()
@@ -240,7 +244,7 @@ void Tmainform::lavMenuer()
     fil->setObjectName(QStringLiteral("mFil"));
     QMenu *nyt = fil->addMenu(QIcon::fromTheme(QStringLiteral("document-new")), QStringLiteral("Nyt dokument"));
     nyt->setObjectName(QStringLiteral("mNytDokument"));
-    nyt->addAction(AnewHtml);
+    nyt->addAction(m_k.AnewHtml);
     const std::pair<const char *, std::pair<const char *, const char *>> typer[] = {
         {"Mcss", {"Stylesheet", ".css"}}, {"Mjs", {"Javascript", ".js"}}, {"Masp", {"Asp", ".asp"}},
         {"Minc", {"Includefile", ".inc"}}, {"Mtxt", {"Tekstdokument", ".txt"}}};
@@ -250,24 +254,24 @@ void Tmainform::lavMenuer()
         const QString ext = QString::fromLatin1(t.second);
         connect(a, &QAction::triggered, this, [this, ext] { openwin({}, ext); });
     }
-    nyt->addAction(FileNew);
-    fil->addAction(mFraKliche);
-    fil->addAction(AnewDokument);
-    fil->addAction(FileOpen);
+    nyt->addAction(m_k.FileNew);
+    fil->addAction(m_k.mFraKliche);
+    fil->addAction(m_k.AnewDokument);
+    fil->addAction(m_k.FileOpen);
     fil->addSeparator();
     lavSenesteMenuer(fil);
     fil->addSeparator();
-    fil->addAction(FileSave);
-    fil->addAction(FileSaveAs);
+    fil->addAction(m_k.FileSave);
+    fil->addAction(m_k.FileSaveAs);
     fil->addSeparator();
     lavFilMenuEkstra(fil);
-    fil->addAction(mFiltyper);
+    fil->addAction(m_k.mFiltyper);
     fil->addSeparator();
-    fil->addAction(FileExit);
+    fil->addAction(m_k.FileExit);
 
     QMenu *rediger = bar->addMenu(QStringLiteral("&Rediger"));
     rediger->setObjectName(QStringLiteral("mRediger"));
-    rediger->addActions({EditUndo, EditRedo, EditCut, EditCopy, EditPaste, pasteFromInfo, EditSelectAll, EditDelete});
+    rediger->addActions({m_k.EditUndo, m_k.EditRedo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.pasteFromInfo, m_k.EditSelectAll, m_k.EditDelete});
 
     QMenu *soeg = bar->addMenu(QStringLiteral("&Søg"));
     soeg->setObjectName(QStringLiteral("mSoeg"));
@@ -275,38 +279,38 @@ void Tmainform::lavMenuer()
 
     QMenu *vis = bar->addMenu(QStringLiteral("&Vis"));
     vis->setObjectName(QStringLiteral("mVis"));
-    vis->addActions({Akodepanel, Aattributpanel, Akodebog});
+    vis->addActions({m_k.Akodepanel, m_k.Aattributpanel, m_k.Akodebog});
     // The menu's own item for the CSS box, beside the tool bar's button.
-    auto *CSSboksen1 = vis->addAction(AcssBoks->icon(), AcssBoks->text());
+    auto *CSSboksen1 = vis->addAction(m_k.AcssBoks->icon(), m_k.AcssBoks->text());
     CSSboksen1->setObjectName(QStringLiteral("CSSboksen1"));
     CSSboksen1->setStatusTip(QStringLiteral("Vis CSS egenskaber og værdier"));
     CSSboksen1->setToolTip(CSSboksen1->statusTip());
-    connect(CSSboksen1, &QAction::triggered, AcssBoks, &QAction::trigger);
-    connect(AcssBoks, &QAction::enabledChanged, CSSboksen1, &QAction::setEnabled);
-    CSSboksen1->setEnabled(AcssBoks->isEnabled());
-    vis->addAction(Afilpanel);
+    connect(CSSboksen1, &QAction::triggered, m_k.AcssBoks, &QAction::trigger);
+    connect(m_k.AcssBoks, &QAction::enabledChanged, CSSboksen1, &QAction::setEnabled);
+    CSSboksen1->setEnabled(m_k.AcssBoks->isEnabled());
+    vis->addAction(m_k.Afilpanel);
     vis->addSeparator();
-    vis->addAction(AlinjeNumre);
+    vis->addAction(m_k.AlinjeNumre);
 
     QMenu *vindue = bar->addMenu(QStringLiteral("Vi&ndue"));
     vindue->setObjectName(QStringLiteral("mVindue"));
-    vindue->addActions({WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowMinimizeAll, WindowArrange});
+    vindue->addActions({m_k.WindowCascade, m_k.WindowTileHorizontal, m_k.WindowTileVertical, m_k.WindowMinimizeAll, m_k.WindowArrange});
     vindue->addSeparator();
-    vindue->addActions({FileClose, ALukAlleDoc});
+    vindue->addActions({m_k.FileClose, m_k.ALukAlleDoc});
 
     QMenu *struktur = bar->addMenu(QStringLiteral("S&truktur"));
     struktur->setObjectName(QStringLiteral("mStruktur"));
 
     QMenu *info = bar->addMenu(QStringLiteral("&Information"));
     info->setObjectName(QStringLiteral("mInformation"));
-    info->addAction(Aprograminfo);
+    info->addAction(m_k.Aprograminfo);
     QMenu *infoSub = info->addMenu(QStringLiteral("Information"));
     infoSub->setObjectName(QStringLiteral("mInformationSub"));
     QMenu *komp = new QMenu(QStringLiteral("Komponenter"), info);
     komp->setObjectName(QStringLiteral("mKomponenter"));
     lavInfoMenuer(soeg, struktur, info, infoSub, komp);
     info->addSeparator();
-    info->addAction(AversionsInfo);
+    info->addAction(m_k.AversionsInfo);
 }
 
 void Tmainform::lavToolbar()
@@ -318,7 +322,7 @@ void Tmainform::lavToolbar()
 
     auto *infoKnap = new QToolButton;
     infoKnap->setObjectName(QStringLiteral("infoKnap"));
-    infoKnap->setDefaultAction(AversionsInfo);
+    infoKnap->setDefaultAction(m_k.AversionsInfo);
     toolbar->addWidget(infoKnap);
     QAction *infRedskabslinien = toolbar->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), QStringLiteral("Information"));
     infRedskabslinien->setObjectName(QStringLiteral("infRedskabslinien"));
@@ -326,10 +330,10 @@ void Tmainform::lavToolbar()
     connect(infRedskabslinien, &QAction::triggered, this, [this] { HelpInfo(QStringLiteral("Programmet.txt"), QStringLiteral("Redskabslinien")); });
     toolbar->addSeparator();
 
-    // FileNew with the text types, AnewHtml with the HTML types.
+    // m_k.FileNew with the text types, m_k.AnewHtml with the HTML types.
     fileNewKnap = new QToolButton;
     fileNewKnap->setObjectName(QStringLiteral("fileNewKnap"));
-    fileNewKnap->setDefaultAction(FileNew);
+    fileNewKnap->setDefaultAction(m_k.FileNew);
     fileNewKnap->setPopupMode(QToolButton::MenuButtonPopup);
     auto *fileNewMenu = new QMenu(fileNewKnap);
     const std::pair<const char *, std::pair<const char *, const char *>> tekstTyper[] = {
@@ -341,15 +345,15 @@ void Tmainform::lavToolbar()
         const QString ext = QString::fromLatin1(t.second);
         connect(a, &QAction::triggered, this, [this, ext] { openwin({}, ext); });
     }
-    MpuWsf = fileNewMenu->addAction(QStringLiteral("Window script fil"));
-    MpuWsf->setObjectName(QStringLiteral("MpuWsf"));
-    connect(MpuWsf, &QAction::triggered, this, &Tmainform::nytWsf);
+    m_k.MpuWsf = fileNewMenu->addAction(QStringLiteral("Window script fil"));
+    m_k.MpuWsf->setObjectName(QStringLiteral("MpuWsf"));
+    connect(m_k.MpuWsf, &QAction::triggered, this, &Tmainform::nytWsf);
     fileNewKnap->setMenu(fileNewMenu);
     toolbar->addWidget(fileNewKnap);
 
     newHtmlKnap = new QToolButton;
     newHtmlKnap->setObjectName(QStringLiteral("newHtmlKnap"));
-    newHtmlKnap->setDefaultAction(AnewHtml);
+    newHtmlKnap->setDefaultAction(m_k.AnewHtml);
     newHtmlKnap->setPopupMode(QToolButton::MenuButtonPopup);
     auto *htmlMenu = new QMenu(newHtmlKnap);
     const std::pair<const char *, std::pair<const char *, const char *>> htmlTyper[] = {
@@ -361,33 +365,33 @@ void Tmainform::lavToolbar()
         const QString ext = QString::fromLatin1(t.second);
         connect(a, &QAction::triggered, this, [this, ext] { openwin({}, ext); });
     }
-    MpuAsp = htmlMenu->addAction(QStringLiteral("Asp"));
-    MpuAsp->setObjectName(QStringLiteral("MpuAsp"));
-    connect(MpuAsp, &QAction::triggered, this, &Tmainform::nytAsp);
-    MpuAsa = htmlMenu->addAction(QStringLiteral("Global asa fil"));
-    MpuAsa->setObjectName(QStringLiteral("MpuAsa"));
-    connect(MpuAsa, &QAction::triggered, this, &Tmainform::nytAsa);
+    m_k.MpuAsp = htmlMenu->addAction(QStringLiteral("Asp"));
+    m_k.MpuAsp->setObjectName(QStringLiteral("MpuAsp"));
+    connect(m_k.MpuAsp, &QAction::triggered, this, &Tmainform::nytAsp);
+    m_k.MpuAsa = htmlMenu->addAction(QStringLiteral("Global asa fil"));
+    m_k.MpuAsa->setObjectName(QStringLiteral("MpuAsa"));
+    connect(m_k.MpuAsa, &QAction::triggered, this, &Tmainform::nytAsa);
     newHtmlKnap->setMenu(htmlMenu);
     toolbar->addWidget(newHtmlKnap);
 
     fraKlicheKnap = new QToolButton;
     fraKlicheKnap->setObjectName(QStringLiteral("fraKlicheKnap"));
-    fraKlicheKnap->setDefaultAction(mFraKliche);
+    fraKlicheKnap->setDefaultAction(m_k.mFraKliche);
     toolbar->addWidget(fraKlicheKnap);
-    toolbar->addActions({AnewDokument, FileOpen, FileSave, FileSaveAs});
+    toolbar->addActions({m_k.AnewDokument, m_k.FileOpen, m_k.FileSave, m_k.FileSaveAs});
     toolbar->addSeparator();
-    toolbar->addActions({EditUndo, EditCut, EditCopy, EditPaste, pasteFromInfo});
+    toolbar->addActions({m_k.EditUndo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.pasteFromInfo});
     toolbar->addSeparator();
-    toolbar->addActions({Akodepanel, Aattributpanel, Akodebog});
+    toolbar->addActions({m_k.Akodepanel, m_k.Aattributpanel, m_k.Akodebog});
     auto *cssBoksKnappen = new QToolButton;
     cssBoksKnappen->setObjectName(QStringLiteral("cssBoksKnappen"));
-    cssBoksKnappen->setDefaultAction(AcssBoks);
+    cssBoksKnappen->setDefaultAction(m_k.AcssBoks);
     toolbar->addWidget(cssBoksKnappen);
-    toolbar->addAction(Afilpanel);
+    toolbar->addAction(m_k.Afilpanel);
     toolbar->addSeparator();
-    toolbar->addActions({WindowCascade, WindowTileHorizontal, WindowTileVertical, FileClose, ALukAlleDoc});
+    toolbar->addActions({m_k.WindowCascade, m_k.WindowTileHorizontal, m_k.WindowTileVertical, m_k.FileClose, m_k.ALukAlleDoc});
     toolbar->addSeparator();
-    toolbar->addAction(Aprograminfo);
+    toolbar->addAction(m_k.Aprograminfo);
 }
 
 bool Tmainform::erProgramGenvej(const QKeyEvent *event) const
@@ -408,11 +412,11 @@ void Tmainform::visEditMenu(const QPoint &globalPos)
     // Above the usual entries: the suggestions for an underlined word under the mouse.
     if (TEditor *edit = aktivEditor(); edit && m_stavekontrol)
         menu.addActions(m_stavekontrol->menupunkter(edit, edit->posVedPunkt(globalPos), &menu));
-    menu.addActions({EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditSelectAll, EditDelete});
+    menu.addActions({m_k.EditUndo, m_k.EditRedo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.EditSelectAll, m_k.EditDelete});
     menu.addSeparator();
-    menu.addAction(pasteFromInfo);
+    menu.addAction(m_k.pasteFromInfo);
     menu.addSeparator();
-    menu.addActions({FileClose, ALukAlleDoc});
+    menu.addActions({m_k.FileClose, m_k.ALukAlleDoc});
     menu.exec(globalPos);
 }
 

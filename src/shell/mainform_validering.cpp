@@ -13,29 +13,29 @@
 
 void Tmainform::lavValidering()
 {
-    AValider = lavAction("AValider", QStringLiteral("Valider (W3C)"),
+    m_k.AValider = lavAction("AValider", QStringLiteral("Valider (W3C)"),
                          QStringLiteral("Valider siden med W3C's Nu HTML Checker, uden net: Ctrl+Alt+W"),
                          QKeySequence(QStringLiteral("Ctrl+Alt+W")), "tools-check-spelling");
-    connect(AValider, &QAction::triggered, this, [this] {
+    connect(m_k.AValider, &QAction::triggered, this, [this] {
         visValideringsform();
         m_valideringsform->validerExecute();
     });
-    dokumentKommando(AValider);
-    ATilgaengelighed = lavAction("ATilgaengelighed", QStringLiteral("Tilgængelighed (WCAG)"),
+    dokumentKommando(m_k.AValider);
+    m_k.ATilgaengelighed = lavAction("ATilgaengelighed", QStringLiteral("Tilgængelighed (WCAG)"),
                                  QStringLiteral("Kontroller sidens tilgængelighed (WCAG 2.1 AA) i forhåndsvisningen: Ctrl+Alt+U"),
                                  QKeySequence(QStringLiteral("Ctrl+Alt+U")), "preferences-desktop-accessibility");
-    connect(ATilgaengelighed, &QAction::triggered, this, [this] {
+    connect(m_k.ATilgaengelighed, &QAction::triggered, this, [this] {
         visValideringsform();
         m_valideringsform->tilgaengelighedExecute();
     });
-    dokumentKommando(ATilgaengelighed);
+    dokumentKommando(m_k.ATilgaengelighed);
 
     // Between "Struktur" and "Information", with the HTML check of its own.
     QMenu *kontrol = new QMenu(QStringLiteral("&Kontrol"), menuBar());
     kontrol->setObjectName(QStringLiteral("mKontrol"));
-    kontrol->addAction(Akontrol);
+    kontrol->addAction(m_k.Akontrol);
     kontrol->addSeparator();
-    kontrol->addActions({AValider, ATilgaengelighed});
+    kontrol->addActions({m_k.AValider, m_k.ATilgaengelighed});
     QMenu *info = menuBar()->findChild<QMenu *>(QStringLiteral("mInformation"));
     menuBar()->insertMenu(info ? info->menuAction() : nullptr, kontrol);
 }
@@ -44,8 +44,8 @@ void Tmainform::visValideringsform()
 {
     if (!m_valideringsform) {
         m_valideringsform = new Tvalideringsform(this, [this]() -> TVisningsrude * {
-            if (!Aforhaandsvisning->isChecked())
-                Aforhaandsvisning->setChecked(true);
+            if (!m_k.Aforhaandsvisning->isChecked())
+                m_k.Aforhaandsvisning->setChecked(true);
             return m_visningsrude;
         }, this);
         // Over the lower part of the main window, where the documents' text is least covered.

@@ -4,15 +4,15 @@
 
 #include "shell/mainform.h"
 
-#include "analysis/kontrolfund.h"
 #include "codewriting/emmetudvider.h"
 #include "codewriting/fuldfoerer.h"
 #include "codewriting/omdoebpar.h"
 #include "codewriting/partnertag.h"
 #include "codewriting/taginfo.h"
+#include "shell/dokumentfaner.h"
 #include "shell/editfontform.h"
-#include "stavning/stavekontrol.h"
 #include "shell/winform.h"
+#include "stavning/stavekontrol.h"
 #include "visning/visningsrude.h"
 
 #include <QAction>
@@ -49,25 +49,25 @@ void Tmainform::startVisning()
     m_emmet = new TEmmet(taginf->Nosluttagliste(), this);
     m_stavekontrol = new TStavekontrol(taginf->Nosluttagliste(), this);
 
-    AmatchTag = lavAction("AmatchTag", QStringLiteral("Gå til modsvarende kode"),
+    m_k.AmatchTag = lavAction("AmatchTag", QStringLiteral("Gå til modsvarende kode"),
                           QStringLiteral("Gå mellem start- og slutkoden ved markøren: Ctrl+Alt+M"),
                           QKeySequence(QStringLiteral("Ctrl+Alt+M")));
-    connect(AmatchTag, &QAction::triggered, this, &Tmainform::AmatchTagExecute);
-    dokumentKommando(AmatchTag);
+    connect(m_k.AmatchTag, &QAction::triggered, this, &Tmainform::AmatchTagExecute);
+    dokumentKommando(m_k.AmatchTag);
     if (auto *soeg = menuBar()->findChild<QMenu *>(QStringLiteral("mSoeg"))) {
         soeg->addSeparator();
-        soeg->addAction(AmatchTag);
+        soeg->addAction(m_k.AmatchTag);
     }
 
-    Aforhaandsvisning = lavAction("Aforhaandsvisning", QStringLiteral("Forhåndsvisning"),
+    m_k.Aforhaandsvisning = lavAction("Aforhaandsvisning", QStringLiteral("Forhåndsvisning"),
                                   QStringLiteral("Forhåndsvisning|Vis/Skjul siden som browseren viser den: Ctrl+Alt+P"),
                                   QKeySequence(QStringLiteral("Ctrl+Alt+P")), "document-preview");
-    Aforhaandsvisning->setCheckable(true);
-    connect(Aforhaandsvisning, &QAction::toggled, this, &Tmainform::AforhaandsvisningExecute);
+    m_k.Aforhaandsvisning->setCheckable(true);
+    connect(m_k.Aforhaandsvisning, &QAction::toggled, this, &Tmainform::AforhaandsvisningExecute);
     if (auto *vis = menuBar()->findChild<QMenu *>(QStringLiteral("mVis")))
-        vis->addAction(Aforhaandsvisning);
+        vis->addAction(m_k.Aforhaandsvisning);
     if (toolbar)
-        toolbar->addAction(Aforhaandsvisning);
+        toolbar->addAction(m_k.Aforhaandsvisning);
     const Teditfontform *f = editfontform();
     setSkrivehjaelp(f->emmet, f->omdoebPar, f->stavning);
 }
@@ -119,7 +119,7 @@ void Tmainform::AforhaandsvisningExecute(bool on)
         // after that it keeps the width the user gives it.
         m_visningsrude->setProperty("harBredde", true);
         QList<int> sizes = arbejdsflade->sizes();
-        const int rude = arbejdsflade->indexOf(m_visningsrude), doks = arbejdsflade->indexOf(mdi);
+        const int rude = arbejdsflade->indexOf(m_visningsrude), doks = arbejdsflade->indexOf(m_faner->omraade());
         const int bredde = qMax(m_visningsrude->minimumWidth(), width() * 2 / 5);
         const int tag = qMin(bredde, qMax(0, sizes[doks] - 300));
         if (tag > sizes[rude]) {
@@ -129,22 +129,7 @@ void Tmainform::AforhaandsvisningExecute(bool on)
         }
     }
     if (on)   // the area takes its new width once the splitter has laid out
-        QTimer::singleShot(0, this, &Tmainform::tilpasVinduer);
-}
-
-void Tmainform::tilpasVinduer()
-{
-    const QRect flade = mdi->viewport()->rect();
-    for (QMdiSubWindow *w : mdi->subWindowList()) {
-        if (w->isMaximized() || w->isMinimized())
-            continue;
-        QRect g = w->geometry();
-        if (g.right() <= flade.right())
-            continue;
-        g.setWidth(qMin(g.width(), flade.width()));
-        g.moveLeft(qMax(0, flade.right() + 1 - g.width()));
-        w->setGeometry(g);
-    }
+        QTimer::singleShot(0, m_faner, &TDokumentFaner::tilpasVinduer);
 }
 
 void Tmainform::setFuldfoerelse(bool on)
@@ -168,18 +153,3 @@ void Tmainform::AmatchTagExecute()
         visInfo(QStringLiteral("Ingen modsvarende kode ved markøren."));
 }
 
-void Tmainform::visKontrolFund()
-{
-    for (Twinform *w : dokumenter()) {
-        if (w->docNo == strukturNo) {
-            kontrol::markerFund(w->Edit, kontrol::fund(*taginf->TreeModel()));
-            return;
-        }
-    }
-}
-
-void Tmainform::fjernKontrolFund()
-{
-    for (Twinform *w : dokumenter())
-        w->Edit->fjernMarkeringer(TEditor::Markering::Fund);
-}

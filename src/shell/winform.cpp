@@ -5,6 +5,10 @@
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "shell/dokumentnavne.h"
+#include "shell/dokumentfaner.h"
+#include "shell/filvagt.h"
+#include "shell/ftpstyring.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 
 #include <QCloseEvent>
@@ -66,7 +70,7 @@ Twinform::Twinform(Tmainform *main)
     connect(Edit, &TEditor::modificationChanged, main, [main] { main->opdaterActions(); });
     connect(Edit, &TEditor::tastSluppet, this, &Twinform::afterCaretMove);
     connect(Edit, &TEditor::museSluppet, this, &Twinform::afterCaretMove);
-    connect(Edit, &TEditor::museTrykket, main, [main] { main->infoS.clear(); });
+    connect(Edit, &TEditor::museTrykket, main, [main] { main->information()->infoS.clear(); });
     connect(Edit, &TEditor::filerSluppet, main, &Tmainform::aabnDroppedeFiler);
     lavObjektPanel();
     layout->addWidget(strukturSplitter, 1);
@@ -104,7 +108,7 @@ Twinform::Twinform(Tmainform *main)
     if (QMenu *menu = systemMenu())
         for (QAction *a : menu->actions())
             a->setShortcuts({});
-    main->fyldFtpBar(this);
+    main->ftp()->fyldFtpBar(this);
     resize(640, 440);
 }
 
@@ -134,12 +138,12 @@ void Twinform::InfoCap()
     Edit->setSprog(docExt);   // before the text: colouring a large page twice costs seconds
     indlaesFil();
     setModified(false);
-    m_main->opdaterOvervaagning();
+    m_main->filVagt()->opdaterOvervaagning();
     infoFilnavn(Filnavn);
     visKodning();
     visRedskabslinie();
-    m_main->InsertTab(capNavn);
-    m_main->SetTCindex();
+    m_main->faner()->InsertTab(capNavn);
+    m_main->faner()->SetTCindex();
     XYinfo();
 }
 
@@ -190,12 +194,12 @@ void Twinform::skiftNavn()
 {
     const QString old = capNavn;
     capNavn = shell::lavCapNavn(docNo, Filnavn);
-    m_main->RenameTab(old, capNavn);
+    m_main->faner()->RenameTab(old, capNavn);
     setWindowTitle(QFileInfo(Filnavn).fileName());
     docExt = shell::extensionOf(Filnavn);
     infoFilnavn(Filnavn);
     visRedskabslinie();
-    m_main->opdaterOvervaagning();
+    m_main->filVagt()->opdaterOvervaagning();
 }
 
 void Twinform::XYinfo()
@@ -300,7 +304,7 @@ void Twinform::FormActivate()
     if (opstart)
         opstart = false;
     else
-        m_main->SetTCindex();
+        m_main->faner()->SetTCindex();
     m_main->attachEditor(Edit);
     m_main->getKode();
     // Typing goes to the page as soon as its window is the active one.

@@ -13,6 +13,7 @@
 #include "platform/infobox.h"
 #include "platform/vaerktoejsknap.h"
 #include "shell/mainform.h"
+#include "shell/informationstyring.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -56,7 +57,7 @@ void Twinform::lavObjektPanel()
     strukturSplitter->setStretchFactor(2, 1);
     connect(strukturSplitter, &QSplitter::splitterMoved, this, [this] {
         if (strukturpanel->isVisible())
-            m_main->objStrukturBredde = strukturpanel->width();
+            m_main->mainOpt().objStrukturBredde = strukturpanel->width();
     });
 
     connect(strukturpanel, &TObjektPanel::elementKlikket, this, [this](const QString &titel) {
@@ -71,16 +72,16 @@ void Twinform::lavObjektPanel()
         XYinfo();
     });
     connect(JsPanel, &TJsPanel::objektValgt, this, [this](const QString &navn) {
-        m_main->jsObjektName = navn;
+        m_main->mainOpt().jsObjektName = navn;
         strukturpanel->hentObjekt(navn, navn == QLatin1String("Events objekter") ? TObjektPanel::Udfold::Top
                                                                                  : TObjektPanel::Udfold::Alt);
     });
     connect(JsPanel, &TJsPanel::kategoriSkiftet, this, [this](int i, bool lukket) {
-        bool *knapboks[] = {&m_main->knapboks1, &m_main->knapboks2, &m_main->knapboks3, &m_main->knapboks4};
-        *knapboks[i] = lukket;
+        if (i >= 0 && i < TJsPanel::kKategorier)
+            m_main->mainOpt().knapboks[i] = lukket;
     });
     connect(JsPanel, &TJsPanel::boksKlikket, strukturpanel, &TObjektPanel::tomFelter);
-    saetKonstruerede(m_main->konstrueredeObjektStrukturer());
+    saetKonstruerede(m_main->information()->konstrueredeObjektStrukturer());
 }
 
 void Twinform::fyldRedskaber()
@@ -124,14 +125,14 @@ void Twinform::soegeMenu(QToolButton *b)
         a->setObjectName(QString::fromLatin1(navn));
         connect(a, &QAction::triggered, this, [this, struktur, kommando] { infoSoeg(struktur, kommando, getTekst()); });
     };
-    punkt("soegHtmlInfo", QStringLiteral("Søg i html information"), QStringLiteral("Information"), m->Ainformation);
-    punkt("soegCssInfo", QStringLiteral("Søg i css information"), QStringLiteral("CSS"), m->AcssInformation);
-    punkt("soegJsInfo", QStringLiteral("Søg i javascript information"), QStringLiteral("JavaScript"), m->AjsInformation);
-    punkt("soegVbsInfo", QStringLiteral("Søg i vbs information"), QStringLiteral("VBS"), m->AvbsInformation);
+    punkt("soegHtmlInfo", QStringLiteral("Søg i html information"), QStringLiteral("Information"), m->kommandoer().Ainformation);
+    punkt("soegCssInfo", QStringLiteral("Søg i css information"), QStringLiteral("CSS"), m->kommandoer().AcssInformation);
+    punkt("soegJsInfo", QStringLiteral("Søg i javascript information"), QStringLiteral("JavaScript"), m->kommandoer().AjsInformation);
+    punkt("soegVbsInfo", QStringLiteral("Søg i vbs information"), QStringLiteral("VBS"), m->kommandoer().AvbsInformation);
     menu->addSeparator();
     QAction *alle = menu->addAction(QStringLiteral("Søg i information..."));
     alle->setObjectName(QStringLiteral("soegIInformation"));
-    connect(alle, &QAction::triggered, this, [this, m] { m->soegIInformation(getTekst()); });
+    connect(alle, &QAction::triggered, this, [this, m] { m->information()->soegIInformation(getTekst()); });
     b->setMenu(menu);
     b->setPopupMode(QToolButton::MenuButtonPopup);
 }
@@ -177,26 +178,26 @@ void Twinform::htmlDel(QToolBar *bar, QLineEdit *felt, const char *findNavn, con
                        QToolButton *&pu)
 {
     Tmainform *m = m_main;
-    bar->addActions({m->Ainformation, m->AcssInformation, m->AjsInformation, m->AfindHtml, m->AfindCss});
+    bar->addActions({m->kommandoer().Ainformation, m->kommandoer().AcssInformation, m->kommandoer().AjsInformation, m->kommandoer().AfindHtml, m->kommandoer().AfindCss});
     bar->addWidget(felt);
     find = findKnapPaa(bar, findNavn, QStringLiteral("Søg i html information"), felt, QStringLiteral("Information"),
-                       m->Ainformation);
+                       m->kommandoer().Ainformation);
     // The quick attributes under one drop-down button.
     auto *attribut = new QToolButton;
     attribut->setObjectName(QStringLiteral("attributKnap"));
-    attribut->setDefaultAction(m->AstyleAttribut);
+    attribut->setDefaultAction(m->kommandoer().AstyleAttribut);
     attribut->setPopupMode(QToolButton::MenuButtonPopup);
     auto *attributMenu = new QMenu(attribut);
-    attributMenu->addActions({m->AclassAttribut, m->AidAttribut, m->AstyleAttribut, m->AonclickEvent});
+    attributMenu->addActions({m->kommandoer().AclassAttribut, m->kommandoer().AidAttribut, m->kommandoer().AstyleAttribut, m->kommandoer().AonclickEvent});
     attribut->setMenu(attributMenu);
     bar->addWidget(attribut);
     pu = lavKnap(bar, puNavn, QStringLiteral("Udskriv stylekoder: <style></style>"), "text-css");
     QMenu *menu = snippetMenu(pu, codewriting::htmlSnippets());
-    menu->addAction(m->AonclickEvent);
+    menu->addAction(m->kommandoer().AonclickEvent);
     pu->setPopupMode(QToolButton::MenuButtonPopup);
     connect(pu, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("puMstyle")); });
-    bar->addAction(m->Aslutkode);
-    bar->widgetForAction(m->Aslutkode)->setObjectName(QStringLiteral("slutKodeKnap"));
+    bar->addAction(m->kommandoer().Aslutkode);
+    bar->widgetForAction(m->kommandoer().Aslutkode)->setObjectName(QStringLiteral("slutKodeKnap"));
 }
 
 // The HTML bar.
@@ -205,7 +206,7 @@ void Twinform::fyldHtmlBar()
     Tmainform *m = m_main;
     strukturKnapHTML = strukturKnapPaa(toolbarHtml, "strukturKnapHTML", QStringLiteral("Åben/Luk struktur"));
     htmlDel(toolbarHtml, infoEditHtml, "findKnapHtml", "htmlPuKnap", findKnapHtml, htmlPuKnap);
-    toolbarHtml->addActions({m->Ago, m->Akontrol});
+    toolbarHtml->addActions({m->kommandoer().Ago, m->kommandoer().Akontrol});
 }
 
 // The CSS bar.
@@ -213,10 +214,10 @@ void Twinform::fyldCssBar()
 {
     Tmainform *m = m_main;
     strukturKnapCSS = strukturKnapPaa(toolbarCss, "strukturKnapCSS", QStringLiteral("Åben/Luk struktur"));
-    toolbarCss->addActions({m->AcssInformation, m->AfindCss});
+    toolbarCss->addActions({m->kommandoer().AcssInformation, m->kommandoer().AfindCss});
     toolbarCss->addWidget(infoEditCss);
     findKnap = findKnapPaa(toolbarCss, "findKnap", QStringLiteral("Søg i css information"), infoEditCss, QStringLiteral("CSS"),
-                           m->AcssInformation);
+                           m->kommandoer().AcssInformation);
     selectorInfoKnap = lavKnap(toolbarCss, "selectorInfoKnap", QStringLiteral("Selector information"), "help-contextual");
     connect(selectorInfoKnap, &QToolButton::clicked, this,
             [m] { m->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("CSS Selectors")); });
@@ -224,7 +225,7 @@ void Twinform::fyldCssBar()
     snippetMenu(nySelectorKnap, codewriting::cssSnippets().mid(1));
     nySelectorKnap->setPopupMode(QToolButton::MenuButtonPopup);
     connect(nySelectorKnap, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("nySelectorKnap")); });
-    toolbarCss->addAction(m->Ago);
+    toolbarCss->addAction(m->kommandoer().Ago);
 }
 
 // The JavaScript bar.
@@ -232,11 +233,11 @@ void Twinform::fyldJsBar()
 {
     Tmainform *m = m_main;
     strukturKnapJs = strukturKnapPaa(toolbarJs, "strukturKnapJs", QStringLiteral("Åben/Luk Script strukturen"));
-    toolbarJs->addActions({m->AjsInformation, m->AcssInformation});
+    toolbarJs->addActions({m->kommandoer().AjsInformation, m->kommandoer().AcssInformation});
     toolbarJs->addWidget(infoEditJs);
     findKnapJs = findKnapPaa(toolbarJs, "findKnapJs", QStringLiteral("Søg i javascript information"), infoEditJs,
-                             QStringLiteral("JavaScript"), m->AjsInformation);
-    toolbarJs->addAction(m->Ago);
+                             QStringLiteral("JavaScript"), m->kommandoer().AjsInformation);
+    toolbarJs->addAction(m->kommandoer().Ago);
 }
 
 // The ASP bar.
@@ -249,7 +250,7 @@ void Twinform::fyldAspBar()
     snippetMenu(incButton, codewriting::aspSnippets().mid(1));
     incButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(incButton, &QToolButton::clicked, this, [m] { m->skrivSnippet(QStringLiteral("incButton")); });
-    toolbarAsp->addActions({m->Ago, m->Akontrol});
+    toolbarAsp->addActions({m->kommandoer().Ago, m->kommandoer().Akontrol});
 }
 
 // The VBScript and WSF bar.
@@ -257,13 +258,13 @@ void Twinform::fyldScriptBar()
 {
     Tmainform *m = m_main;
     strukturKnap = strukturKnapPaa(toolbarScript, "strukturKnap", QStringLiteral("Åben/Luk struktur"));
-    toolbarScript->addAction(m->AvbsInformation);
+    toolbarScript->addAction(m->kommandoer().AvbsInformation);
     toolbarScript->addWidget(findEdit);
     findOrdKnap = findKnapPaa(toolbarScript, "findOrdKnap", QStringLiteral("Søg i strukturen"), findEdit, QStringLiteral("VBS"),
-                              m->AvbsInformation);
-    toolbarScript->addAction(m->Ago);
+                              m->kommandoer().AvbsInformation);
+    toolbarScript->addAction(m->kommandoer().Ago);
     tsVbAbc = lavKnap(toolbarScript, "tsVbAbc", QStringLiteral("Rediger ord i forhold til objektstrukturen"), "format-text-capitalize");
-    connect(tsVbAbc, &QToolButton::clicked, this, [this, m] { m->retVbOrd(this); });
+    connect(tsVbAbc, &QToolButton::clicked, this, [this, m] { m->information()->retVbOrd(this); });
     vbsKnap = lavKnap(toolbarScript, "vbsKnap", QStringLiteral("VBScript sætninger"), "code-function");
     snippetMenu(vbsKnap, codewriting::vbsSaetninger());
     vbsKnap->setPopupMode(QToolButton::InstantPopup);
@@ -283,7 +284,7 @@ void Twinform::fyldAndetBar()
     };
     connect(findOrdKnapAndet, &QToolButton::clicked, this, soegAndet);
     connect(findEditAndet, &QLineEdit::returnPressed, this, soegAndet);
-    toolbarAndet->addAction(m->Ago);
+    toolbarAndet->addAction(m->kommandoer().Ago);
 }
 
 bool Twinform::objektPanelVises() const { return !strukturpanel->isHidden(); }
@@ -298,7 +299,7 @@ void Twinform::visObjektPanel(bool vis)
         QList<int> s = strukturSplitter->sizes();
         const int hele = s[0] + s[1] + s[2];
         s[0] = jsVises ? JsPanel->sizeHint().width() : 0;
-        s[1] = qBound(240, m_main->objStrukturBredde, 360);
+        s[1] = qBound(240, m_main->mainOpt().objStrukturBredde, 360);
         s[2] = qMax(100, hele - s[0] - s[1]);
         strukturSplitter->setSizes(s);
     } else if (!vis) {
@@ -359,10 +360,9 @@ void Twinform::indlaesObjektStruktur()
     } else {
         strukturpanel->saetIndbyggede({});
         if (erJs(e)) {
-            const bool lukket[] = {m_main->knapboks1, m_main->knapboks2, m_main->knapboks3, m_main->knapboks4};
             for (int i = 0; i < TJsPanel::kKategorier; ++i)
-                JsPanel->setKategoriLukket(i, lukket[i]);
-            const QString navn = m_main->jsObjektName;
+                JsPanel->setKategoriLukket(i, m_main->mainOpt().knapboks[i]);
+            const QString navn = m_main->mainOpt().jsObjektName;
             if (!navn.isEmpty()) {
                 JsPanel->vaelgObjekt(navn);
                 strukturpanel->hentVedVisning(navn, navn == QLatin1String("Events objekter") ? U::Top : U::Alt);

@@ -10,10 +10,12 @@
 #include "core/textfile.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
+#include "shell/kodekontrol.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QTreeView>
@@ -41,7 +43,7 @@ struct Fixture {
         m->show();
         w = m->openwin({}, QStringLiteral(".html"));
         w->Edit->setText(page);
-        m->AkontrolExecute();
+        m->kodekontrol()->AkontrolExecute();
     }
     ~Fixture()
     {
@@ -58,7 +60,7 @@ struct Fixture {
             out << t.node(id).text;
         return out;
     }
-    QString info() const { return m->kontrolform()->info(); }
+    QString info() const { return m->kodekontrol()->kontrolform()->info(); }
     // Clicks the first node whose text is `text` and returns what the document selects.
     QString klik(const QString &text)
     {
@@ -66,8 +68,8 @@ struct Fixture {
         const StructureTree &t = model->tree();
         for (int id = 0; id < t.count(); ++id) {
             if (t.node(id).text == text) {
-                m->kontrolform()->Tree->setCurrentIndex(model->indexOf(id));
-                emit m->kontrolform()->gaaTilTag();
+                m->kodekontrol()->kontrolform()->Tree->setCurrentIndex(model->indexOf(id));
+                emit m->kodekontrol()->kontrolform()->gaaTilTag();
                 return w->Edit->SelText();
             }
         }
@@ -135,11 +137,11 @@ void TestKontrol::nothingRead()
     TestProgramFolder folder;
     platform::setInfoBoxHandler([](const QString &) {});
     Tmainform m;
-    for (void (Tmainform::*check)() : {&Tmainform::kontrolMSlutkoder, &Tmainform::kontrolFmSlutkoder,
-                                        &Tmainform::kontrolKoder, &Tmainform::kontrolAttributter,
-                                        &Tmainform::visAttributter}) {
-        (m.*check)();
-        QCOMPARE(m.kontrolform()->info(), QStringLiteral("Der er ikke indlæst struktur"));
+    for (void (TKodekontrol::*check)() : {&TKodekontrol::kontrolMSlutkoder, &TKodekontrol::kontrolFmSlutkoder,
+                                        &TKodekontrol::kontrolKoder, &TKodekontrol::kontrolAttributter,
+                                        &TKodekontrol::visAttributter}) {
+        (m.kodekontrol()->*check)();
+        QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Der er ikke indlæst struktur"));
     }
     platform::setInfoBoxHandler({});
 }
@@ -147,19 +149,19 @@ void TestKontrol::nothingRead()
 void TestKontrol::missingEndTags()
 {
     Fixture f(QStringLiteral("<html>\n<body>\n<p>åben\n<foo>\n<div>lukket</div>\n</body>\n</html>\n"));
-    f.m->kontrolMSlutkoder();
+    f.m->kodekontrol()->kontrolMSlutkoder();
     QCOMPARE(f.info(), QStringLiteral("Der mangler 1 slutkode"));
     const QStringList labels = f.labels();
     QVERIFY(labels.contains(QStringLiteral("p Mangler slutkode")));
     QVERIFY(labels.contains(QStringLiteral("foo Ukendt kode")));   // in no list: not counted
     QVERIFY(labels.contains(QStringLiteral("div")));
     // The same result a second time.
-    f.m->kontrolMSlutkoder();
+    f.m->kodekontrol()->kontrolMSlutkoder();
     QCOMPARE(f.labels(), labels);
     QCOMPARE(f.info(), QStringLiteral("Der mangler 1 slutkode"));
 
     Fixture closed(QStringLiteral("<html><body><p>x</p><br></body></html>"));
-    closed.m->kontrolMSlutkoder();
+    closed.m->kodekontrol()->kontrolMSlutkoder();
     QCOMPARE(closed.info(), QStringLiteral("Der mangler ikke slutkoder"));
     for (const QString &l : closed.labels())
         QVERIFY2(!l.contains(u' '), qPrintable(l));
@@ -168,7 +170,7 @@ void TestKontrol::missingEndTags()
 void TestKontrol::surplusEndTags()
 {
     Fixture f(QStringLiteral("<html><body><div>x</div></p></body></html>"));
-    f.m->kontrolFmSlutkoder();
+    f.m->kodekontrol()->kontrolFmSlutkoder();
     QCOMPARE(f.info(), QStringLiteral("Der er 1 slutkode for meget"));
     QVERIFY(f.labels().contains(QStringLiteral("/p Slutkode?")));
     // In this view a surplus end tag selects "/p": two characters.
@@ -178,7 +180,7 @@ void TestKontrol::surplusEndTags()
 void TestKontrol::unknownTags()
 {
     Fixture f(QStringLiteral("<html><body><blink>x</blink><br></br></body></html>"));
-    f.m->kontrolKoder();
+    f.m->kodekontrol()->kontrolKoder();
     QCOMPARE(f.info(), QStringLiteral("2 ukendte koder"));
     const QStringList labels = f.labels();
     QVERIFY(labels.contains(QStringLiteral("blink Ukendt kode")));
@@ -191,7 +193,7 @@ void TestKontrol::unknownAttributes()
 {
     Fixture f(QStringLiteral("<html>\n<body>\n<a href=\"x\" class=\"y\" onchange=\"\" data-id=\"3\" data-=\"\" tull=\"1\">a</a>\n"
                              "<P ID=\"p\">p</P>\n<div class=\"x\" id=\"y\">d</div>\n</body>\n</html>\n"));
-    f.m->kontrolAttributter();
+    f.m->kodekontrol()->kontrolAttributter();
     const QStringList labels = f.labels();
     // data-id is an author's attribute; a bare "data-" is not.
     QVERIFY2(labels.contains(QStringLiteral("a Ukendt: data- Ukendt: tull")), qPrintable(labels.join(u'|')));
@@ -203,7 +205,7 @@ void TestKontrol::unknownAttributes()
 void TestKontrol::attributeView()
 {
     Fixture f(QStringLiteral("<html>\n<body>\n<a href=\"x\" class=\"y\">a</a>\n<input disabled>\n</body>\n</html>\n"));
-    f.m->visAttributter();
+    f.m->kodekontrol()->visAttributter();
     QCOMPARE(f.info(), QStringLiteral("2 koder med attributter"));
     QVERIFY(f.labels().contains(QStringLiteral("a href class  ")));
     QVERIFY(f.labels().contains(QStringLiteral("input disabled ")));
@@ -228,12 +230,12 @@ void TestKontrol::closingTheDocumentClearsTheTree()
 {
     Fixture f(QStringLiteral("<html><body></body></html>"));
     QVERIFY(f.m->taginf->TreeModel()->rowCount() > 0);
-    QCOMPARE(f.m->strukturNo, f.w->docNo);
+    QCOMPARE(f.m->kodekontrol()->strukturNo(), f.w->docNo);
     f.w->close();
-    QCOMPARE(f.m->strukturNo, -1);
+    QCOMPARE(f.m->kodekontrol()->strukturNo(), -1);
     QCOMPARE(f.m->taginf->TreeModel()->rowCount(), 0);
-    QVERIFY(!f.m->kontrolform()->isVisible());
-    f.m->kontrolKoder();
+    QVERIFY(!f.m->kodekontrol()->kontrolform()->isVisible());
+    f.m->kodekontrol()->kontrolKoder();
     QCOMPARE(f.info(), QStringLiteral("Der er ikke indlæst struktur"));
 }
 
@@ -247,33 +249,33 @@ void TestKontrol::realPage()
     const QString page = fixturePath(QStringLiteral("corpus/html/tables/advanced/nested-tables.html"));
     Twinform *w = m.openwin(page, {});
     QVERIFY(w);
-    m.Akontrol->trigger();
-    QVERIFY(m.kontrolform()->isVisible());
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("100%"));
-    m.kontrolMSlutkoder();
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("Der mangler ikke slutkoder"));
-    m.kontrolFmSlutkoder();
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("Der er ikke for mange slutkoder"));
-    m.kontrolKoder();
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("Ingen ukendte koder"));
-    m.kontrolAttributter();
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("Ingen ukendte attributter"));
+    navngivet<QAction>(&m, "Akontrol")->trigger();
+    QVERIFY(m.kodekontrol()->kontrolform()->isVisible());
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("100%"));
+    m.kodekontrol()->kontrolMSlutkoder();
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Der mangler ikke slutkoder"));
+    m.kodekontrol()->kontrolFmSlutkoder();
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Der er ikke for mange slutkoder"));
+    m.kodekontrol()->kontrolKoder();
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Ingen ukendte koder"));
+    m.kodekontrol()->kontrolAttributter();
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Ingen ukendte attributter"));
 
     // A finding to walk to: the page with one td left open.
     QString text = w->text();
     text.replace(QStringLiteral("<td>cell5</td>"), QStringLiteral("<td>cell5"));
     w->Edit->setText(text);
-    m.ReadHtmlStruktur();
-    m.kontrolMSlutkoder();
-    QCOMPARE(m.kontrolform()->info(), QStringLiteral("Der mangler 1 slutkode"));
+    m.kodekontrol()->ReadHtmlStruktur();
+    m.kodekontrol()->kontrolMSlutkoder();
+    QCOMPARE(m.kodekontrol()->kontrolform()->info(), QStringLiteral("Der mangler 1 slutkode"));
     StructureModel *model = m.taginf->TreeModel();
     const StructureTree &t = model->tree();
     int finding = -1;
     for (int id = 0; id < t.count(); ++id)
         if (t.node(id).text.endsWith(QStringLiteral(" Mangler slutkode"))) finding = id;
     QVERIFY(finding > 0);
-    m.kontrolform()->Tree->setCurrentIndex(model->indexOf(finding));
-    m.KontrolGotoTag();
+    m.kodekontrol()->kontrolform()->Tree->setCurrentIndex(model->indexOf(finding));
+    m.kodekontrol()->KontrolGotoTag();
     QCOMPARE(w->Edit->SelText(), QStringLiteral("td"));
     QVERIFY(w->text().mid(w->Edit->SelStart() - 1).startsWith(QStringLiteral("<td>cell5\n")));
     platform::setInfoBoxHandler({});
@@ -296,8 +298,8 @@ void TestKontrol::realPagesHaveNoUnknownAttributes()
     Tmainform m;
     m.show();
     QVERIFY(m.openwin(fixturePath(page), {}));
-    m.AkontrolExecute();
-    m.kontrolAttributter();
+    m.kodekontrol()->AkontrolExecute();
+    m.kodekontrol()->kontrolAttributter();
     // Every tag of the page is known and so is each of its attributes. (A "<=" inside a
     // quoted media query reads as a tag named "=", which has no attributes of its own.)
     QStringList findings;
@@ -332,7 +334,7 @@ void TestKontrol::deepTreeUnfoldsWithinABound()
     QFETCH(QString, page);
     QFETCH(int, minDepth);
     Fixture f(page);
-    Tkontrolform *form = f.m->kontrolform();
+    Tkontrolform *form = f.m->kodekontrol()->kontrolform();
     StructureTreeView *tree = form->Tree;
     StructureModel *model = f.m->taginf->TreeModel();
     const StructureTree &t = model->tree();

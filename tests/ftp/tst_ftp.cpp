@@ -8,9 +8,11 @@
 #include "ftp/ftpupload.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
+#include "shell/ftpstyring.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -574,14 +576,14 @@ void TestFtp::documentUploadLogsIntoItsWindow()
     m.show();
     Twinform *w = m.openwin(folder.path("Dokumenter/side.html"), {});
     QVERIFY(w);
-    m.ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword,
+    m.ftp()->ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword,
                                  QStringLiteral("/"), false, ftp::Protokol::Ftp, {}});
     // With every setting filled the upload starts at once, without the settings window.
     w->uploadInfo->show();
     w->uploadInfo->setPlainText(QStringLiteral("gammel linje"));
-    QSignalSpy faerdig(m.ftpUpload(), &TftpUpload::faerdig);
-    QVERIFY(m.Aupload->isEnabled());
-    m.Aupload->trigger();
+    QSignalSpy faerdig(m.ftp()->ftpUpload(), &TftpUpload::faerdig);
+    QVERIFY(navngivet<QAction>(&m, "Aupload")->isEnabled());
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 1, 30000);
     QVERIFY2(faerdig[0][1].toBool(), qPrintable(faerdig[0][2].toString()));
     QCOMPARE(laes(server.root() + "side.html").replace("\r\n", "\n"), QByteArray("<p>hej</p>\n"));
@@ -591,13 +593,13 @@ void TestFtp::documentUploadLogsIntoItsWindow()
     QVERIFY(!log.contains(kPassword));
 
     // A failed upload says why in a box, and the next one goes through.
-    m.ftpForm()->passwordEdit->setText(QStringLiteral("forkert"));
-    m.Aupload->trigger();
+    m.ftp()->ftpForm()->passwordEdit->setText(QStringLiteral("forkert"));
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 2, 30000);
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].contains(QStringLiteral("530")));
-    m.ftpForm()->passwordEdit->setText(kPassword);
-    m.Aupload->trigger();
+    m.ftp()->ftpForm()->passwordEdit->setText(kPassword);
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 3, 30000);
     QVERIFY(faerdig[2][1].toBool());
     platform::setInfoBoxHandler({});
@@ -686,11 +688,11 @@ void TestFtp::modifiedDocumentIsSavedBeforeItGoes()
     Tmainform m;
     Twinform *w = m.openwin(folder.path("Dokumenter/side.html"), {});
     QVERIFY(w);
-    m.ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword,
+    m.ftp()->ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword,
                                  QStringLiteral("/"), false, ftp::Protokol::Ftp, {}});
     w->Edit->replaceRange(0, w->Edit->length(), QStringLiteral("<p>ny</p>\n"));
-    QSignalSpy faerdig(m.ftpUpload(), &TftpUpload::faerdig);
-    m.Aupload->trigger();
+    QSignalSpy faerdig(m.ftp()->ftpUpload(), &TftpUpload::faerdig);
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QCOMPARE(spoergsmaal.size(), 1);
     QVERIFY(spoergsmaal.first().contains(QStringLiteral("er ændret og ikke gemt")));
     if (sendt.isEmpty()) {
@@ -734,14 +736,14 @@ void TestFtp::ftpsTrustsTheServersOwnCertificate()
     Twinform *w = m.openwin(folder.path("Dokumenter/side.html"), {});
     QVERIFY(w);
     w->uploadInfo->show();
-    TftpForm *form = m.ftpForm();
+    TftpForm *form = m.ftp()->ftpForm();
     form->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(port), kBruger, kPassword, QStringLiteral("/"),
                           true, ftp::Protokol::Ftps, {}});
     form->filnavnEdit->setText(QStringLiteral("web"));
     form->gemKnapClick();
-    QSignalSpy faerdig(m.ftpUpload(), &TftpUpload::faerdig);
+    QSignalSpy faerdig(m.ftp()->ftpUpload(), &TftpUpload::faerdig);
 
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 1, 30000);
     QVERIFY2(faerdig[0][1].toBool(), qPrintable(faerdig[0][2].toString()));
     QVERIFY2(bokse.isEmpty(), qPrintable(bokse.join(u'|')));
@@ -758,7 +760,7 @@ void TestFtp::ftpsTrustsTheServersOwnCertificate()
     QCOMPARE(TftpForm().forbindelse().certPin, pin);
 
     QFile::remove(server->root() + "side.html");
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 2, 30000);
     QVERIFY2(faerdig[1][1].toBool(), qPrintable(faerdig[1][2].toString()));
     QCOMPARE(spoergsmaal.size(), 1);
@@ -769,7 +771,7 @@ void TestFtp::ftpsTrustsTheServersOwnCertificate()
     QVERIFY(andet.ok);
     server = std::make_unique<FtpServer>(andet.cert, andet.key, port);
     QCOMPARE(server->port(), port);
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 3, 30000);
     QVERIFY(!faerdig[2][1].toBool());
     QCOMPARE(spoergsmaal.size(), 1);
@@ -822,12 +824,12 @@ void TestFtp::sftpAsksAboutAnUnknownHostAndRefusesAChangedOne()
     Twinform *w = m.openwin(folder.path("Dokumenter/side.html"), {});
     QVERIFY(w);
     w->uploadInfo->show();
-    m.ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(port), brugernavn(), kPassword, maal.path(),
+    m.ftp()->ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(port), brugernavn(), kPassword, maal.path(),
                                  false, ftp::Protokol::Sftp, {}});
-    QSignalSpy faerdig(m.ftpUpload(), &TftpUpload::faerdig);
+    QSignalSpy faerdig(m.ftp()->ftpUpload(), &TftpUpload::faerdig);
 
     // An unknown host, "Nej": nothing sent, nothing kept, nothing more said.
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 1, 30000);
     QVERIFY(!faerdig[0][1].toBool());
     QCOMPARE(faerdig[0][2].toString(), QString());
@@ -839,7 +841,7 @@ void TestFtp::sftpAsksAboutAnUnknownHostAndRefusesAChangedOne()
     QCOMPARE(laes(knownHosts), andenVaert);
 
     // "Ja": the key is kept where OpenSSH finds it, and the file goes.
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 2, 30000);
     QVERIFY2(faerdig[1][1].toBool(), qPrintable(faerdig[1][2].toString() + u'\n' + w->uploadInfo->toPlainText()));
     QCOMPARE(spoergsmaal.size(), 2);
@@ -852,7 +854,7 @@ void TestFtp::sftpAsksAboutAnUnknownHostAndRefusesAChangedOne()
     // Known from now on, also once OpenSSH has hashed the names.
     QVERIFY(!koer(QStringLiteral("ssh-keygen -H -f '%1' && rm '%1.old' && echo ok").arg(knownHosts)).isEmpty());
     QFile::remove(sendt);
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 3, 30000);
     QVERIFY2(faerdig[2][1].toBool(), qPrintable(faerdig[2][2].toString()));
     QCOMPARE(spoergsmaal.size(), 2);
@@ -864,7 +866,7 @@ void TestFtp::sftpAsksAboutAnUnknownHostAndRefusesAChangedOne()
     server.reset();
     server = std::make_unique<SshServer>(noegle, port);
     QVERIFY2(server->port() == port, server->log().constData());
-    m.Aupload->trigger();
+    navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 4, 30000);
     QVERIFY(!faerdig[3][1].toBool());
     QCOMPARE(spoergsmaal.size(), 2);

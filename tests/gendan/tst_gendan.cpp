@@ -13,6 +13,7 @@
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QDir>
 #include <QProcess>
@@ -351,7 +352,7 @@ void TestGendan::killedProgramIsOfferedBack()
     const QString egen = m.gendanLager()->filFor(w->docNo);
     QVERIFY(QFileInfo::exists(egen));
     QCOMPARE(QDir(folder.path(QStringLiteral("Gendan"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-    m.FileSave->trigger();
+    navngivet<QAction>(&m, "FileSave")->trigger();
     QVERIFY(!w->isModified());
     m.gendanLager()->vent();
     QVERIFY(!QFileInfo::exists(egen));

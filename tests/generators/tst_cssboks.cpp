@@ -6,10 +6,12 @@
 #include "generators/cssform.h"
 #include "generators/generatorvinduer.h"
 #include "platform/infobox.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,7 +36,7 @@ private slots:
                           "Border-Color\r\nBackground and Border\r\nfloat\r\nNo Such Group\r\nanimation\r\nAnimation\r\n");
         m = std::make_unique<Tmainform>();
         // The requests to the browser are read from the status bar.
-        m->setHelpInfoHandler([this](const QString &s, const QString &t) {
+        m->information()->setHelpInfoHandler([this](const QString &s, const QString &t) {
             m->visInfo(QStringLiteral("Information: ") + s + QStringLiteral(" / ") + t);
         });
         m->show();
@@ -75,8 +77,8 @@ private slots:
 
     void opensWithAnimation()
     {
-        QVERIFY(m->AcssBoks->isEnabled());
-        m->AcssBoks->trigger();
+        QVERIFY(navngivet<QAction>(m.get(), "AcssBoks")->isEnabled());
+        navngivet<QAction>(m.get(), "AcssBoks")->trigger();
         TcssForm *f = g->cssForm();
         QVERIFY(f->isVisible());
         QCOMPARE(f->gruppeListe->topLevelItemCount(), 22);

@@ -19,6 +19,7 @@
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -441,7 +442,7 @@ private slots:
         f->css1->setChecked(true);
         f->css4->setChecked(true);
         QTimer::singleShot(0, f->udskrivKnap, [f] { f->udskrivKnap->click(); });
-        m->AnewDokument->trigger();
+        navngivet<QAction>(m.get(), "AnewDokument")->trigger();
         Twinform *w = m->aktivWin();
         QVERIFY(w);
         QCOMPARE(w->docExt, QString(".css"));
@@ -457,7 +458,7 @@ private slots:
         f->css4->setChecked(false);
         f->css2->setChecked(true);
         QTimer::singleShot(0, f->udskrivKnap, [f] { f->udskrivKnap->click(); });
-        m->AnewDokument->trigger();
+        navngivet<QAction>(m.get(), "AnewDokument")->trigger();
         const QString html = m->aktivWin()->Edit->text();
         QVERIFY2(html.contains("<style>\n.kolonner{\ncolumn-count: 1;\n") && html.contains("column-rule-width: medium;\n}\n</style>\n</head>"),
                  qPrintable(html));

@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "generators/kodebogsider.h"
 #include "platform/infobox.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
@@ -27,7 +28,7 @@ private slots:
         folder = std::make_unique<TestProgramFolder>();
         m = std::make_unique<Tmainform>();
         // The requests to the browser are read from the status bar.
-        m->setHelpInfoHandler([this](const QString &s, const QString &t) {
+        m->information()->setHelpInfoHandler([this](const QString &s, const QString &t) {
             m->visInfo(QStringLiteral("Information: ") + s + QStringLiteral(" / ") + t);
         });
         m->show();

@@ -10,9 +10,11 @@
 #include "information/urlform.h"
 #include "information/webrude.h"
 #include "platform/infobox.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -98,13 +100,13 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!information::webMotorIndlaest());
         QVERIFY(!QOpenGLContext::globalShareContext());
-        QVERIFY(!main->harInfoform());
+        QVERIFY(!main->information()->harInfoform());
     }
 
     void helpInfoShowsPage()
     {
         main->HelpInfo(QStringLiteral("Information.txt"), QStringLiteral("TABLE"));
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         QVERIFY2(info->webRude(), qPrintable(info->webFejl()));
         // The engine draws through the context the windows share; it is made with the engine.
         QVERIFY(QOpenGLContext::globalShareContext());
@@ -133,7 +135,7 @@ private slots:
 
     void visitedPagesThroughThePane()
     {
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("css"));   // another structure: a new list
         QVERIFY(venterPaa(info, QStringLiteral("css.html")));
         QCOMPARE(info->besoegte.liste, QStringList{"css.html"});
@@ -183,7 +185,7 @@ private slots:
         folder->writeFile("Struktur/Information/tekstfiler/fjern.html",
                           folder->readFile("Struktur/Information/tekstfiler/fjern.html")
                               .replace("PORT", QByteArray::number(server.serverPort())));
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("Information.txt"), QString());
         info->Edit->setText(QStringLiteral("fjern"));
         info->Ago->trigger();
@@ -207,7 +209,7 @@ private slots:
         fremmed.write(side("fremmed", kopi));
         fremmed.close();
 
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("Information.txt"), QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("uændret"));
         info->webRude()->visAdresse(QUrl::fromLocalFile(fremmed.fileName()));
@@ -235,7 +237,7 @@ private slots:
             "location.hash=[laes('nabo.txt'),laes('%1'),laes('../../../hemmelig.txt'),laes('/../../../hemmelig.txt')].join('.');"
             "</script>").arg(fremmed).toUtf8();
         folder->writeFile("Struktur/Information/tekstfiler/laes.html", side("laes", laes));
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("Information.txt"), QString());
         info->Edit->setText(QStringLiteral("laes"));
         info->Ago->trigger();
@@ -246,13 +248,13 @@ private slots:
 
     void informationKeys()
     {
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("CSS.txt"), QString());
         Twinform *w = main->openwin(QString(), QStringLiteral(".html"));
         QVERIFY(w);
         w->Edit->setText(QStringLiteral("<body>\n<table>\n<tr><td>x</td></tr>\n</table>\n</body>"));
         w->Edit->setCaretPos(15);   // just after <table>
-        main->Ainformation->trigger();
+        navngivet<QAction>(main.get(), "Ainformation")->trigger();
         QCOMPARE(info->strukturnavn, QStringLiteral("Information"));
         QCOMPARE(info->Struktur->currentItem()->text(0), QStringLiteral("table"));
         QVERIFY(venterPaa(info, QStringLiteral("table.html")));
@@ -260,17 +262,17 @@ private slots:
         // In a style attribute's value: the entry "style"; between style tags: the CSS structure.
         w->Edit->setText(QStringLiteral("<p style=\"color: red\">x</p>\n<style>\nmargin: 0;\n</style>"));
         w->Edit->setCaretPos(12);
-        main->Ainformation->trigger();
+        navngivet<QAction>(main.get(), "Ainformation")->trigger();
         QCOMPARE(info->Struktur->currentItem()->text(0), QStringLiteral("style"));
         w->Edit->setCaretPos(38);   // on "margin" between the style tags
-        main->Ainformation->trigger();
+        navngivet<QAction>(main.get(), "Ainformation")->trigger();
         QCOMPARE(info->strukturnavn, QStringLiteral("CSS"));
         QCOMPARE(info->Struktur->currentItem()->text(0), QStringLiteral("margin"));
         // JavaScript: a word spelt in other capitals is found and its spelling shown.
         w->Edit->setText(QStringLiteral("document.getelementbyid('x');"));
         w->Edit->setCaretPos(12);
         boxes.clear();
-        main->AjsInformation->trigger();
+        navngivet<QAction>(main.get(), "AjsInformation")->trigger();
         QCOMPARE(info->strukturnavn, QStringLiteral("JavaScript"));
         QCOMPARE(info->Struktur->currentItem()->text(0), QStringLiteral("getElementById"));
         QCOMPARE(boxes, QStringList{QStringLiteral("Der er en syntaksfejl.") + QString(13, u' ')
@@ -281,7 +283,7 @@ private slots:
 
     void searchTab()
     {
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("Information.txt"), QString());
         info->EditFind->setText(QStringLiteral("TABLE"));
         info->aSearch->trigger();
@@ -300,7 +302,7 @@ private slots:
 
     void searchWindow()
     {
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("CSS.txt"), QString());
         info->tbSearchFiles->click();
         Tfindinfoform *f = info->findinfoform();
@@ -329,11 +331,11 @@ private slots:
 
     void editModeOpensPages()
     {
-        Tinfoform *info = main->infoform();
+        Tinfoform *info = main->information()->infoform();
         main->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("color"));
         QVERIFY(venterPaa(info, QStringLiteral("color.html")));
         info->redigerCheck->setChecked(true);
-        main->Afilpanel->trigger();   // the file panel shown follows the edited page's folder
+        navngivet<QAction>(main.get(), "Afilpanel")->trigger();   // the file panel shown follows the edited page's folder
         QVERIFY(main->filpanel()->isVisible());
         main->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("margin"));
         QVERIFY(venterPaa(info, QStringLiteral("margin.html")));
@@ -344,7 +346,7 @@ private slots:
         QCOMPARE(main->aktivWin(), side);
         side->Edit->replaceRange(0, 0, QStringLiteral("<!-- rettet -->"));
         QSignalSpy vist(info, &Tinfoform::sideVist);
-        main->FileSave->trigger();
+        navngivet<QAction>(main.get(), "FileSave")->trigger();
         QVERIFY(!side->isModified());
         QVERIFY(vist.wait(20000));
         main->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("color"));

@@ -7,6 +7,7 @@
 #include "information/strukturform.h"
 #include "information/strukturlogik.h"
 #include "platform/infobox.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "testsupport/testenv.h"
@@ -68,8 +69,8 @@ private slots:
         QDir().mkpath(folder.path("Struktur/Programmet"));
         Spy spy;
         Tmainform main;
-        Tinfoform *info = main.infoform();
-        Tstrukturform *f = main.strukturform();
+        Tinfoform *info = main.information()->infoform();
+        Tstrukturform *f = main.information()->strukturform();
         QCOMPARE(f->strukturboks->count(), 1);
 
         // A name already there in other capitals is refused.
@@ -164,7 +165,7 @@ private slots:
         folder.writeFile("Script/_strukturliste.txt", "Window\r\n");
         Spy spy;
         Tmainform main;
-        Tstrukturform &f = *main.strukturform();
+        Tstrukturform &f = *main.information()->strukturform();
         QCOMPARE(f.ikonLabel->text(), QStringLiteral("Element ikon: Grøn bog"));
         QCOMPARE(f.ikonLabel1->text(), QStringLiteral("Element ikon: Objekt"));
         f.vaelgIkon(3);

@@ -8,6 +8,7 @@
 #include "gendan/gendanlager.h"
 #include "gendan/gendanvagt.h"
 #include "platform/infobox.h"
+#include "shell/filvagt.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -137,7 +138,7 @@ void TestAendringer::modifiedDocumentAsks()
 
     // Answered once: the same version is not asked about again when the program comes
     // forward, but saving still asks.
-    f.m.tjekFilUdefra(f.w);
+    f.m.filVagt()->tjekFilUdefra(f.w);
     QCOMPARE(dialoger.spoergsmaal.size(), 1);
     if (svar == Tspmform::Annuller) {
         QVERIFY(!f.m.Gem(f.w));

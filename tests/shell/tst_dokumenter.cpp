@@ -13,6 +13,7 @@
 #include "shell/typeform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -182,7 +183,7 @@ void TestDokumenter::nytDokument()
     QCOMPARE(f->htmlAspGruppe->isEnabled(), type <= 1);
     QCOMPARE(f->designGruppe->isEnabled(), type != 3);
     clickLater(f->udskrivKnap);
-    m.AnewDokument->trigger();
+    navngivet<QAction>(&m, "AnewDokument")->trigger();
     Twinform *w = m.aktivWin();
     QVERIFY(w);
     QCOMPARE(w->docExt, ext);
@@ -246,7 +247,7 @@ void TestDokumenter::fromTemplate()
     xml->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
     f->filliste->setCurrentItem(xml);
     clickLater(f->okKnap);
-    m.mFraKliche->trigger();
+    navngivet<QAction>(&m, "mFraKliche")->trigger();
 
     QCOMPARE(m.dokumenter().size(), windows);
     Twinform *doc = m.dokumenter().first();
@@ -273,7 +274,7 @@ void TestDokumenter::saveAsProposesIkkeNavngivet()
     QVERIFY(m.GemSomDokument(w));
     QCOMPARE(QFileInfo(spy.proposed.first()).fileName(), QStringLiteral("IkkeNavngivet"));
     QCOMPARE(w->Filnavn, folder.path(QStringLiteral("Dokumenter/IkkeNavngivet.css")));
-    QCOMPARE(m.tc->tabText(0), QStringLiteral("1. IkkeNavngivet.css"));
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("1. IkkeNavngivet.css"));
     QCOMPARE(w->windowTitle(), QStringLiteral("IkkeNavngivet.css"));
     QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/IkkeNavngivet.css")), QByteArray("p {}\r\n"));
     QVERIFY(!w->isModified());
@@ -283,7 +284,7 @@ void TestDokumenter::saveAsProposesIkkeNavngivet()
     QVERIFY(m.GemSom(t, folder.path(QStringLiteral("Dokumenter/side.html"))));
     QVERIFY(!t->toolbarHtml->isHidden());
     QVERIFY(t->toolbarAndet->isHidden());
-    QCOMPARE(m.tc->tabText(1), QStringLiteral("2. side.html"));
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(1), QStringLiteral("2. side.html"));
 }
 
 void TestDokumenter::newPageTypedSavedAndReopened()
@@ -293,14 +294,14 @@ void TestDokumenter::newPageTypedSavedAndReopened()
     Spy spy;
     Tmainform m;
     m.show();
-    m.AnewHtml->trigger();
+    navngivet<QAction>(&m, "AnewHtml")->trigger();
     Twinform *w = m.aktivWin();
     QTest::keyClicks(w->Edit->focusProxy(), QStringLiteral("Hej æ"));
     spy.names << folder.path(QStringLiteral("Dokumenter/side"));
-    m.FileSave->trigger();
+    navngivet<QAction>(&m, "FileSave")->trigger();
     const QString path = folder.path(QStringLiteral("Dokumenter/side.html"));
     QCOMPARE(w->Filnavn, path);
-    QCOMPARE(m.tc->tabText(0), QStringLiteral("1. side.html"));
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("1. side.html"));
     QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/side.html")),
              QByteArray("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n"
                         "Hej \xE6\r\n</body>\r\n</html>\r\n"));
@@ -380,7 +381,7 @@ void TestDokumenter::failedWriteKeepsName()
     QVERIFY2(spy.boxes.last().endsWith(QStringLiteral("En del af stien er ikke en mappe.")), qPrintable(spy.boxes.last()));
     QVERIFY(w->Filnavn.isEmpty());
     QCOMPARE(w->capNavn, QStringLiteral("Html dokument: 1"));
-    QCOMPARE(m.tc->tabText(0), QStringLiteral("Html dokument: 1"));
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("Html dokument: 1"));
     QCOMPARE(w->docExt, QStringLiteral(".html"));
     QVERIFY(w->isModified());
 }
@@ -427,18 +428,18 @@ void TestDokumenter::fileSaveFollowsModifiedFlag()
     folder.writeFile(QStringLiteral("a.txt"), "a\n");   // LF: saving writes CR LF
     Tmainform m;
     m.show();
-    QVERIFY(!m.FileSave->isEnabled());
-    QVERIFY(!m.FileSaveAs->isEnabled());
+    QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
+    QVERIFY(!navngivet<QAction>(&m, "FileSaveAs")->isEnabled());
     Twinform *w = m.openwin(folder.path(QStringLiteral("a.txt")), {});
-    QVERIFY(!m.FileSave->isEnabled());
-    QVERIFY(m.FileSaveAs->isEnabled());
+    QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
+    QVERIFY(navngivet<QAction>(&m, "FileSaveAs")->isEnabled());
     QLabel *kodning = w->findChild<QLabel *>(QStringLiteral("kodningFelt"));
     QCOMPARE(kodning->text(), QStringLiteral("Windows-1252   LF"));
     w->Edit->setFocus();
     QTest::keyClicks(w->Edit->focusProxy(), QStringLiteral("b"));
-    QVERIFY(m.FileSave->isEnabled());
-    m.FileSave->trigger();
-    QVERIFY(!m.FileSave->isEnabled());
+    QVERIFY(navngivet<QAction>(&m, "FileSave")->isEnabled());
+    navngivet<QAction>(&m, "FileSave")->trigger();
+    QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
     QCOMPARE(folder.readFile(QStringLiteral("a.txt")), QByteArray("ba\r\n"));
     QCOMPARE(kodning->text(), QStringLiteral("Windows-1252   CR LF"));
     QVERIFY(spy.questions.isEmpty());   // saving under its own name asks nothing
@@ -484,15 +485,15 @@ void TestDokumenter::everyWayOfOpeningTypesIntoTheNewPage()
         press(Qt::Key_O);
     } else if (way == QLatin1String("Nyt dokument")) {
         clickLater(m.newform()->udskrivKnap);
-        m.AnewDokument->trigger();
+        navngivet<QAction>(&m, "AnewDokument")->trigger();
     } else if (way == QLatin1String("Fra kliche")) {
         m.openform()->filliste->setCurrentItem(m.openform()->filliste->topLevelItem(1));
         clickLater(m.openform()->okKnap);
-        m.mFraKliche->trigger();
+        navngivet<QAction>(&m, "mFraKliche")->trigger();
     } else if (way == QLatin1String("tab click")) {
-        QTest::mouseClick(m.tc, Qt::LeftButton, {}, m.tc->tabRect(0).center());
+        QTest::mouseClick(navngivet<QTabBar>(&m, "tc"), Qt::LeftButton, {}, navngivet<QTabBar>(&m, "tc")->tabRect(0).center());
     } else if (way == QLatin1String("Vindue menu")) {
-        m.mdi->activatePreviousSubWindow();
+        navngivet<QMdiArea>(&m, "mdi")->activatePreviousSubWindow();
     } else if (way == QLatin1String("closing another")) {
         press(Qt::Key_L);
     }
@@ -502,7 +503,7 @@ void TestDokumenter::everyWayOfOpeningTypesIntoTheNewPage()
         || way == QLatin1String("closing another");
     Twinform *expected = first ? m.dokumenter().first() : m.dokumenter().last();
     QCOMPARE(m.aktivWin(), expected);
-    QCOMPARE(m.tc->tabText(m.tc->currentIndex()), expected->capNavn);
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(navngivet<QTabBar>(&m, "tc")->currentIndex()), expected->capNavn);
     QVERIFY(QApplication::focusWidget());
     QVERIFY(expected->Edit->isAncestorOf(QApplication::focusWidget()));
     const QString before = expected->text();

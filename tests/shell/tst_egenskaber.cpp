@@ -11,6 +11,7 @@
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -285,11 +286,11 @@ void TestEgenskaber::ftpButtonsFollowTheCheckBox()
     e->ftpCheck->setChecked(true);
     QVERIFY(e->gemKnap->isEnabled());
     e->gemKnapClick();
-    QVERIFY(m.visFtpFunktioner);
+    QVERIFY(m.mainOpt().visFtpFunktioner);
     QVERIFY(w->toolbarFtp->isVisibleTo(w));
     QVERIFY(w->toolbarFtp->findChild<QWidget *>(QStringLiteral("ftpPropKnapHtml")));
     QVERIFY(panelKnapVises("ftpKnap") && panelKnapVises("ftpPropKnap"));
-    QVERIFY(!m.AuploadFile->isEnabled());   // no file chosen in the panel yet
+    QVERIFY(!navngivet<QAction>(&m, "AuploadFile")->isEnabled());   // no file chosen in the panel yet
     Twinform *ny = m.openwin({}, QStringLiteral(".css"));
     QVERIFY(ny->toolbarFtp->isVisibleTo(ny));
     QVERIFY(spy.questions.isEmpty());
@@ -304,7 +305,7 @@ void TestEgenskaber::styleChangeRefusedWhileADocumentStays()
     Twinform *w = m.openwin({}, QStringLiteral(".html"));
     w->Edit->setText(QStringLiteral("<p>"));
     w->setModified(true);
-    const QString before = m.designName;
+    const QString before = m.mainOpt().designName;
     Tegenskabsform *e = m.egenskabsform();
     const int other = e->designBox->findText(before, Qt::MatchFixedString) == 0 ? 1 : 0;
     e->designBox->setCurrentIndex(other);
@@ -312,12 +313,12 @@ void TestEgenskaber::styleChangeRefusedWhileADocumentStays()
     e->testKnapClick();
     QCOMPARE(spy.questions.size(), 1);
     QCOMPARE(spy.boxes.last(), QStringLiteral("Luk alle dokumenter og prøv igen!"));
-    QCOMPARE(m.designName, before);
+    QCOMPARE(m.mainOpt().designName, before);
     QCOMPARE(m.dokumenter().size(), 1);
     // Without documents the style changes.
     w->setModified(false);
     e->testKnapClick();
-    QCOMPARE(m.designName, e->designBox->currentText());
+    QCOMPARE(m.mainOpt().designName, e->designBox->currentText());
 }
 
 QTEST_MAIN(TestEgenskaber)

@@ -7,6 +7,7 @@
 #include "platform/drev.h"
 #include "platform/infobox.h"
 #include "platform/papirkurv.h"
+#include "shell/ftpstyring.h"
 #include "shell/mainform.h"
 #include "shell/reopenfiler.h"
 #include "shell/spmform.h"
@@ -187,7 +188,7 @@ void TestFiler::closingRecordsWhenAutomatic()
     skriv(fil, "<p>");
     {
         Tmainform m;
-        m.autoSenesteFM = true;
+        m.mainOpt().autoSenesteFM = true;
         Twinform *w = m.openwin(fil, QStringLiteral(".html"));
         QVERIFY(w);
         QVERIFY(m.lukDokument(w));
@@ -218,7 +219,7 @@ void TestFiler::openAndSaveThroughTheBrowser()
     Tmainform m;
     m.show();
     bokse.clear();   // the start-up note about the missing data files of this bare folder
-    m.FileOpen->trigger();
+    navngivet<QAction>(&m, "FileOpen")->trigger();
     Topenfilform *f = m.openfilform();
     QVERIFY(f->isVisible());
     QCOMPARE(f->windowTitle(), QStringLiteral("Åben dokument"));
@@ -232,7 +233,7 @@ void TestFiler::openAndSaveThroughTheBrowser()
     QVERIFY(f->isVisible());   // modeless: it stays open
 
     // "Gem som": the browser in save mode, the name typed, "Gem".
-    m.FileSaveAs->trigger();
+    navngivet<QAction>(&m, "FileSaveAs")->trigger();
     QCOMPARE(f->windowTitle(), QStringLiteral("Gem dokument"));
     QCOMPARE(f->EditFilnavn->text(), QStringLiteral("side.html"));
     f->EditFilnavn->setText(QStringLiteral("ny"));
@@ -335,7 +336,7 @@ void TestFiler::keyboardInTheBrowser()
 
     // "Gem som": the keyboard is in the name field, which keeps the document's name when the
     // list moves to a folder that starts with a script.
-    m.FileSaveAs->trigger();
+    navngivet<QAction>(&m, "FileSaveAs")->trigger();
     Topenfilform *f = m.openfilform();
     auto *navn = navngivet<QLineEdit>(f, "EditFilnavn");
     auto *liste = navngivet<QListView>(f, "openbox");
@@ -369,7 +370,7 @@ void TestFiler::keyboardInTheBrowser()
     // stays where it is. "Gem funktion" takes the browser back to saving.
     auto *gemFunk = navngivet<QAction>(&m, "aGemFunk");
     QVERIFY(!gemFunk->isEnabled());
-    m.FileOpen->trigger();
+    navngivet<QAction>(&m, "FileOpen")->trigger();
     QTRY_COMPARE(QApplication::focusWidget(), liste);
     QVERIFY(gemFunk->isEnabled());
     QTest::keyClick(liste, Qt::Key_End);   // mappe, app.js, b.html, ny.html
@@ -436,9 +437,9 @@ void TestFiler::typedPathsInTheBrowser()
         m.show();
         if (gem) {
             QVERIFY(m.nytDokument(QStringLiteral(".html"), QStringLiteral("<p>ny</p>")));
-            m.FileSaveAs->trigger();
+            navngivet<QAction>(&m, "FileSaveAs")->trigger();
         } else {
-            m.FileOpen->trigger();
+            navngivet<QAction>(&m, "FileOpen")->trigger();
         }
         Topenfilform *f = m.openfilform();
         f->visMappe(d.path());
@@ -510,7 +511,7 @@ void TestFiler::enterInADestructiveQuestionKeepsTheFiles()
             p->AsletFil->trigger();
         } else if (hvor == QLatin1String("gem")) {
             QVERIFY(m.nytDokument(QStringLiteral(".html"), QStringLiteral("<p>ny</p>")));
-            m.FileSaveAs->trigger();
+            navngivet<QAction>(&m, "FileSaveAs")->trigger();
             f->visMappe(d.path());
             auto *navn = navngivet<QLineEdit>(f, "EditFilnavn");
             navn->selectAll();
@@ -518,7 +519,7 @@ void TestFiler::enterInADestructiveQuestionKeepsTheFiles()
             QTest::keyClick(navn, Qt::Key_Return);
             m.aktivWin()->setModified(false);
         } else {
-            m.FileOpen->trigger();
+            navngivet<QAction>(&m, "FileOpen")->trigger();
             QTRY_COMPARE(QApplication::focusWidget(), liste);
             if (hvor == QLatin1String("indsaet")) {
                 f->visMappe(d.filePath(QStringLiteral("kilde")));
@@ -558,7 +559,7 @@ void TestFiler::knownFoldersAndTheFirstFolder()
     m.show();
     QVERIFY(m.openwin(d.filePath(QStringLiteral("side.html")), QStringLiteral(".html")));
     // The first showing starts in the active document's folder.
-    m.FileOpen->trigger();
+    navngivet<QAction>(&m, "FileOpen")->trigger();
     Topenfilform *f = m.openfilform();
     QCOMPARE(f->funk->FGrundmappe, d.path());
     // The arrows beside "Kendte" and "Delte" open their menus.
@@ -589,8 +590,8 @@ void TestFiler::mouseClickInThePanelEnablesItsCommands()
     skriv(d.filePath(QStringLiteral("a.html")));
     skriv(d.filePath(QStringLiteral("b.html")));
     Tmainform m;
-    m.visFtpFunktioner = true;   // the upload button shows
-    m.visFtpKnapper();
+    m.mainOpt().visFtpFunktioner = true;   // the upload button shows
+    m.ftp()->visFtpKnapper();
     m.show();
     TFilPanel *p = m.filpanel();
     p->setMappe(d.path());
@@ -617,7 +618,7 @@ void TestFiler::unreadableFolderSaysSo()
     const QString grund = QStringLiteral("Mappen kan ikke læses.\rDu har ikke adgang til filen eller mappen.");
     Tmainform m;
     m.show();
-    m.FileOpen->trigger();
+    navngivet<QAction>(&m, "FileOpen")->trigger();
     Topenfilform *f = m.openfilform();
     UlaeseligMappe laast(d.filePath(QStringLiteral("laast")));
     QVERIFY(laast.ok());

@@ -8,10 +8,13 @@
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "shell/knapbar.h"
+#include "shell/kodepaneler.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -190,13 +193,13 @@ void TestKodepaneler::menusWriteAtTheCaret()
 void TestKodepaneler::startState()
 {
     Fixture f;
-    QCOMPARE(f.m->Koden, QStringLiteral("a"));
-    QCOMPARE(f.m->kodeliste->overskrift(), QStringLiteral("Alle koder"));
-    QCOMPARE(f.m->kodeliste->items().size(), 8);
-    QCOMPARE(f.m->attributliste->overskrift(), QStringLiteral("<a"));
-    QCOMPARE(f.m->betweenliste->overskrift(), QStringLiteral("<a>"));
-    QCOMPARE(f.m->valueliste->items(), QStringList{QStringLiteral("fil")});
-    QCOMPARE(f.m->valueliste->overskrift(), QStringLiteral("<a download=\""));
+    QCOMPARE(f.m->kodepaneler()->koden(), QStringLiteral("a"));
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "kodeliste")->overskrift(), QStringLiteral("Alle koder"));
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "kodeliste")->items().size(), 8);
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "attributliste")->overskrift(), QStringLiteral("<a"));
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "betweenliste")->overskrift(), QStringLiteral("<a>"));
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "valueliste")->items(), QStringList{QStringLiteral("fil")});
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "valueliste")->overskrift(), QStringLiteral("<a download=\""));
 }
 
 void TestKodepaneler::fillRulesAndHeaders()
@@ -204,45 +207,45 @@ void TestKodepaneler::fillRulesAndHeaders()
     Fixture f;
     Tmainform &m = *f.m;
     // Clicking "<br>" fills both lists from br.txt of their folders.
-    emit m.kodeliste->klik(QStringLiteral("<br>"));
-    QCOMPARE(m.Koden, QStringLiteral("br"));
-    QCOMPARE(m.attributliste->items(), QStringList{QStringLiteral("class")});
-    QCOMPARE(m.attributliste->overskrift(), QStringLiteral("<br"));
-    QCOMPARE(m.betweenliste->items(), QStringList{});
-    QCOMPARE(m.betweenliste->overskrift(), QStringLiteral("<br>"));
+    emit navngivet<TKodeListe>(&m, "kodeliste")->klik(QStringLiteral("<br>"));
+    QCOMPARE(m.kodepaneler()->koden(), QStringLiteral("br"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->items(), QStringList{QStringLiteral("class")});
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->overskrift(), QStringLiteral("<br"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "betweenliste")->items(), QStringList{});
+    QCOMPARE(navngivet<TKodeListe>(&m, "betweenliste")->overskrift(), QStringLiteral("<br>"));
 
     // The value file of attribute and tag wins; a stand-alone attribute has no =".
-    emit m.kodeliste->klik(QStringLiteral("<INPUT>"));   // the file is found without regard to case
-    QCOMPARE(m.attributliste->items().size(), 3);
-    emit m.attributliste->klik(QStringLiteral("type"));
-    QCOMPARE(m.valueliste->items().first(), QStringLiteral("INPUT TYPER"));
-    QCOMPARE(m.valueliste->overskrift(), QStringLiteral("<INPUT type=\""));
-    emit m.attributliste->klik(QStringLiteral("disabled"));
-    QCOMPARE(m.valueliste->overskrift(), QStringLiteral("<INPUT disabled"));
-    emit m.attributliste->klik(QStringLiteral("value"));   // no file: empty, header kept
-    QVERIFY(m.valueliste->items().isEmpty());
-    QCOMPARE(m.valueliste->overskrift(), QStringLiteral("<INPUT disabled"));
+    emit navngivet<TKodeListe>(&m, "kodeliste")->klik(QStringLiteral("<INPUT>"));   // the file is found without regard to case
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->items().size(), 3);
+    emit navngivet<TKodeListe>(&m, "attributliste")->klik(QStringLiteral("type"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "valueliste")->items().first(), QStringLiteral("INPUT TYPER"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "valueliste")->overskrift(), QStringLiteral("<INPUT type=\""));
+    emit navngivet<TKodeListe>(&m, "attributliste")->klik(QStringLiteral("disabled"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "valueliste")->overskrift(), QStringLiteral("<INPUT disabled"));
+    emit navngivet<TKodeListe>(&m, "attributliste")->klik(QStringLiteral("value"));   // no file: empty, header kept
+    QVERIFY(navngivet<TKodeListe>(&m, "valueliste")->items().isEmpty());
+    QCOMPARE(navngivet<TKodeListe>(&m, "valueliste")->overskrift(), QStringLiteral("<INPUT disabled"));
 
     // A tag with no files: the between header is set anyway, the attribute header is not.
-    emit m.kodeliste->klik(QStringLiteral("<dd></dd>"));
-    QCOMPARE(m.betweenliste->overskrift(), QStringLiteral("<dd>"));
-    QCOMPARE(m.attributliste->overskrift(), QStringLiteral("<INPUT"));
-    QVERIFY(m.attributliste->items().isEmpty());
+    emit navngivet<TKodeListe>(&m, "kodeliste")->klik(QStringLiteral("<dd></dd>"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "betweenliste")->overskrift(), QStringLiteral("<dd>"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->overskrift(), QStringLiteral("<INPUT"));
+    QVERIFY(navngivet<TKodeListe>(&m, "attributliste")->items().isEmpty());
 
     // Categories.
     m.findChild<QAction *>(QStringLiteral("kodeknap_9"))->trigger();
-    QCOMPARE(m.kodeliste->overskrift(), QStringLiteral("Listekoder"));
-    QCOMPARE(m.kodeliste->items().size(), 2);
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->overskrift(), QStringLiteral("Listekoder"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->items().size(), 2);
     m.findChild<QAction *>(QStringLiteral("kodeknap_13"))->trigger();   // no file: empty, header kept
-    QVERIFY(m.kodeliste->items().isEmpty());
-    QCOMPARE(m.kodeliste->overskrift(), QStringLiteral("Listekoder"));
+    QVERIFY(navngivet<TKodeListe>(&m, "kodeliste")->items().isEmpty());
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->overskrift(), QStringLiteral("Listekoder"));
     m.findChild<QAction *>(QStringLiteral("globaleEventsKnap"))->trigger();
-    QCOMPARE(m.attributliste->overskrift(), QStringLiteral("Globale events"));
-    QCOMPARE(m.attributliste->items(), QStringList{QStringLiteral("onclick")});
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->overskrift(), QStringLiteral("Globale events"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->items(), QStringList{QStringLiteral("onclick")});
 
     // The category buttons stand in their order.
     QStringList order;
-    for (QAction *a : m.KodeBar->actions())
+    for (QAction *a : navngivet<TKnapBar>(&m, "KodeBar")->actions())
         order << a->objectName().mid(9);
     QCOMPARE(order.join(u','), QStringLiteral("0,1,10,11,7,3,4,5,6,14,8,9,13,12"));
 }
@@ -272,43 +275,43 @@ void TestKodepaneler::typeAhead()
 {
     Fixture f;
     Tmainform &m = *f.m;
-    m.kodeliste->setFocus();
-    m.kodeliste->kodeBuffer = QStringLiteral("<");
-    QTest::keyClick(m.kodeliste, Qt::Key_D);
-    QCOMPARE(m.kodeliste->valgt(), QStringLiteral("<dd></dd>"));
-    QTest::keyClick(m.kodeliste, Qt::Key_I);
-    QCOMPARE(m.kodeliste->valgt(), QStringLiteral("<div></div>"));
-    QCOMPARE(m.kodeliste->kodeBuffer, QStringLiteral("<di"));
-    QTest::keyClick(m.kodeliste, Qt::Key_D, Qt::ShiftModifier);   // a capital clears the search
-    QCOMPARE(m.kodeliste->kodeBuffer, QStringLiteral("<"));
-    QTest::keyClick(m.kodeliste, Qt::Key_Z);                      // no match: the letter is dropped
-    QCOMPARE(m.kodeliste->kodeBuffer, QStringLiteral("<"));
+    navngivet<TKodeListe>(&m, "kodeliste")->setFocus();
+    navngivet<TKodeListe>(&m, "kodeliste")->kodeBuffer = QStringLiteral("<");
+    QTest::keyClick(navngivet<TKodeListe>(&m, "kodeliste"), Qt::Key_D);
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->valgt(), QStringLiteral("<dd></dd>"));
+    QTest::keyClick(navngivet<TKodeListe>(&m, "kodeliste"), Qt::Key_I);
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->valgt(), QStringLiteral("<div></div>"));
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->kodeBuffer, QStringLiteral("<di"));
+    QTest::keyClick(navngivet<TKodeListe>(&m, "kodeliste"), Qt::Key_D, Qt::ShiftModifier);   // a capital clears the search
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->kodeBuffer, QStringLiteral("<"));
+    QTest::keyClick(navngivet<TKodeListe>(&m, "kodeliste"), Qt::Key_Z);                      // no match: the letter is dropped
+    QCOMPARE(navngivet<TKodeListe>(&m, "kodeliste")->kodeBuffer, QStringLiteral("<"));
 
     // The between list matches from the item's second character.
-    emit m.kodeliste->klik(QStringLiteral("<ul></ul>"));
-    m.betweenliste->kodeBuffer.clear();
-    QTest::keyClick(m.betweenliste, Qt::Key_S);
-    QCOMPARE(m.betweenliste->valgt(), QStringLiteral("<script></script>"));
+    emit navngivet<TKodeListe>(&m, "kodeliste")->klik(QStringLiteral("<ul></ul>"));
+    navngivet<TKodeListe>(&m, "betweenliste")->kodeBuffer.clear();
+    QTest::keyClick(navngivet<TKodeListe>(&m, "betweenliste"), Qt::Key_S);
+    QCOMPARE(navngivet<TKodeListe>(&m, "betweenliste")->valgt(), QStringLiteral("<script></script>"));
     // Attribute list: the item starts with the letters.
-    emit m.kodeliste->klik(QStringLiteral("<input>"));
-    m.attributliste->kodeBuffer.clear();
-    QTest::keyClick(m.attributliste, Qt::Key_T);
-    QCOMPARE(m.attributliste->valgt(), QStringLiteral("type"));
+    emit navngivet<TKodeListe>(&m, "kodeliste")->klik(QStringLiteral("<input>"));
+    navngivet<TKodeListe>(&m, "attributliste")->kodeBuffer.clear();
+    QTest::keyClick(navngivet<TKodeListe>(&m, "attributliste"), Qt::Key_T);
+    QCOMPARE(navngivet<TKodeListe>(&m, "attributliste")->valgt(), QStringLiteral("type"));
 }
 
 void TestKodepaneler::doubleClickWrites()
 {
     Fixture f;
     f.tekst(QStringLiteral("|"));
-    dobbeltklik(f.m->kodeliste, QStringLiteral("<p></p>"));
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "kodeliste"), QStringLiteral("<p></p>"));
     QCOMPARE(f.medCaret(), QStringLiteral("<p>|</p>"));
     QVERIFY(f.w->isModified());
     f.tekst(QStringLiteral("<input|>"));
-    emit f.m->kodeliste->klik(QStringLiteral("<input>"));
-    dobbeltklik(f.m->attributliste, QStringLiteral("type"));
+    emit navngivet<TKodeListe>(f.m.get(), "kodeliste")->klik(QStringLiteral("<input>"));
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "attributliste"), QStringLiteral("type"));
     QCOMPARE(f.medCaret(), QStringLiteral("<input type=\"|\">"));
     f.tekst(QStringLiteral("<input|>"));
-    dobbeltklik(f.m->attributliste, QStringLiteral("disabled"));
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "attributliste"), QStringLiteral("disabled"));
     QCOMPARE(f.medCaret(), QStringLiteral("<input disabled|>"));
 }
 
@@ -316,12 +319,12 @@ void TestKodepaneler::valueHeadings()
 {
     Fixture f;
     f.tekst(QStringLiteral("<input type=\"|\">"));
-    emit f.m->kodeliste->klik(QStringLiteral("<input>"));
-    emit f.m->attributliste->klik(QStringLiteral("type"));
-    dobbeltklik(f.m->valueliste, QStringLiteral("INPUT TYPER"));   // a heading writes nothing
-    dobbeltklik(f.m->valueliste, QStringLiteral("CSS"));
+    emit navngivet<TKodeListe>(f.m.get(), "kodeliste")->klik(QStringLiteral("<input>"));
+    emit navngivet<TKodeListe>(f.m.get(), "attributliste")->klik(QStringLiteral("type"));
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "valueliste"), QStringLiteral("INPUT TYPER"));   // a heading writes nothing
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "valueliste"), QStringLiteral("CSS"));
     QCOMPARE(f.w->text(), QStringLiteral("<input type=\"\">"));
-    dobbeltklik(f.m->valueliste, QStringLiteral("Tekst"));         // one capital: a value
+    dobbeltklik(navngivet<TKodeListe>(f.m.get(), "valueliste"), QStringLiteral("Tekst"));         // one capital: a value
     QCOMPARE(f.w->text(), QStringLiteral("<input type=\"Tekst\">"));
 }
 
@@ -347,19 +350,19 @@ void TestKodepaneler::kodelisteSelByCaret()
     QFETCH(QStringList, vaerdier);
     Fixture f;
     f.tekst(text);
-    f.m->autokodeCheck->click();
-    QVERIFY(f.m->autokodeCheck->isChecked());
+    navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->click();
+    QVERIFY(navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->isChecked());
     f.m->getKode();
-    QCOMPARE(f.m->Koden, koden);
-    QCOMPARE(f.m->infoS, koden);
-    QCOMPARE(f.m->attributliste->items(), attributter);
-    QCOMPARE(f.m->betweenliste->items(), mellem);
-    QCOMPARE(f.m->valueliste->items(), vaerdier);
-    QCOMPARE(f.m->kodeliste->overskrift(), koden);
+    QCOMPARE(f.m->kodepaneler()->koden(), koden);
+    QCOMPARE(f.m->information()->infoS, koden);
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "attributliste")->items(), attributter);
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "betweenliste")->items(), mellem);
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "valueliste")->items(), vaerdier);
+    QCOMPARE(navngivet<TKodeListe>(f.m.get(), "kodeliste")->overskrift(), koden);
     if (koden == u"ul")
-        QCOMPARE(f.m->kodeliste->valgt(), QStringLiteral("<ul></ul>"));
+        QCOMPARE(navngivet<TKodeListe>(f.m.get(), "kodeliste")->valgt(), QStringLiteral("<ul></ul>"));
     if (koden == u"input")
-        QCOMPARE(f.m->kodeliste->valgt(), QStringLiteral("<input>"));   // a tag without end tag
+        QCOMPARE(navngivet<TKodeListe>(f.m.get(), "kodeliste")->valgt(), QStringLiteral("<input>"));   // a tag without end tag
 }
 
 void TestKodepaneler::quickAttributes_data()
@@ -384,18 +387,18 @@ void TestKodepaneler::quickAttributes()
     Fixture f;
     f.tekst(text);
     if (auto_) {
-        f.m->autokodeCheck->click();
+        navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->click();
         f.m->getKode();
-        QVERIFY(f.m->AclassAttribut->isEnabled());
+        QVERIFY(navngivet<QAction>(f.m.get(), "AclassAttribut")->isEnabled());
     }
     f.m->visInfo(QString());
-    f.m->AclassAttribut->trigger();
+    navngivet<QAction>(f.m.get(), "AclassAttribut")->trigger();
     QCOMPARE(f.medCaret(), result);
     QCOMPARE(f.m->infobar->text(), status);
     if (auto_) {
         f.tekst(QStringLiteral("<div>|</div>"));
         f.m->getKode();
-        QVERIFY(!f.m->AclassAttribut->isEnabled());   // automatic mode: only inside a start tag
+        QVERIFY(!navngivet<QAction>(f.m.get(), "AclassAttribut")->isEnabled());   // automatic mode: only inside a start tag
     }
 }
 

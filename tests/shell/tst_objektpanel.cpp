@@ -9,6 +9,7 @@
 #include "information/informationform.h"
 #include "information/struktur.h"
 #include "platform/infobox.h"
+#include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -40,7 +41,7 @@ struct Spy {
     }
     void lyt(Tmainform &m)
     {
-        m.setHelpInfoHandler([this](const QString &s, const QString &t) { info.append({s, t}); });
+        m.information()->setHelpInfoHandler([this](const QString &s, const QString &t) { info.append({s, t}); });
     }
 };
 
@@ -204,7 +205,7 @@ private slots:
 
         // "Søg i information..." carries the visible bar's text into the search window.
         js->findKnapJs->menu()->findChild<QAction *>(QStringLiteral("soegIInformation"))->trigger();
-        Tfindinfoform *f = m.infoform()->findinfoform();
+        Tfindinfoform *f = m.information()->infoform()->findinfoform();
         QVERIFY(f->isVisible());
         QCOMPARE(f->EditFind->currentText(), QStringLiteral("push"));
     }
@@ -230,20 +231,20 @@ private slots:
             QCOMPARE(titler(w->strukturpanel->objektstruktur), QStringList({"NamedNodeMap", "length"}));
             QVERIFY(node(w->strukturpanel->objektstruktur, "NamedNodeMap")->isExpanded());
             w->JsPanel->findChild<QToolButton *>(QStringLiteral("jsKnapDOMTokenList"))->click();
-            QCOMPARE(m.jsObjektName, QStringLiteral("classList"));
+            QCOMPARE(m.mainOpt().jsObjektName, QStringLiteral("classList"));
             QCOMPARE(titler(w->strukturpanel->objektstruktur), QStringList({"classList", "add()"}));
             // A click on an entry names it in the information field.
             emit w->strukturpanel->objektstruktur->itemClicked(node(w->strukturpanel->objektstruktur, "add()"), 0);
             QCOMPARE(w->infoEditJs->text(), QStringLiteral("add()"));
             w->JsPanel->JsSammenfoldKnap->click();
             w->JsPanel->findChild<QToolButton *>(QStringLiteral("knapKategori2"))->click();   // opens "Browser BOM"
-            QVERIFY(m.knapboks1 && !m.knapboks2 && m.knapboks3 && m.knapboks4);
+            QVERIFY(m.mainOpt().knapboks[0] && !m.mainOpt().knapboks[1] && m.mainOpt().knapboks[2] && m.mainOpt().knapboks[3]);
             m.close();
         }
         Tmainform m;
         m.show();
         spy.boxes.clear();   // the lists this folder lacks
-        QCOMPARE(m.jsObjektName, QStringLiteral("classList"));
+        QCOMPARE(m.mainOpt().jsObjektName, QStringLiteral("classList"));
         Twinform *w = m.openwin({}, QStringLiteral(".js"));
         // The chosen object's category opens; the others keep their stored states.
         QVERIFY(w->JsPanel->kategoriLukket(0));
@@ -299,7 +300,7 @@ private slots:
         w->tsVbAbc->click();
         QCOMPARE(w->Edit->text(), QStringLiteral("Response.Write \"a\"\nResponse.End"));
         QCOMPARE(w->Edit->caretPos(), 5);
-        QCOMPARE(m.infoform()->strukturnavn, QStringLiteral("VBS"));
+        QCOMPARE(m.information()->infoform()->strukturnavn, QStringLiteral("VBS"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "platform/shellopen.h"
+#include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/filvalg.h"
 #include "shell/mainform.h"
@@ -12,6 +13,7 @@
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,8 +61,8 @@ struct Spy {
 QStringList tabTexts(const Tmainform &m)
 {
     QStringList t;
-    for (int i = 0; i < m.tc->count(); ++i)
-        t << m.tc->tabText(i);
+    for (int i = 0; i < navngivet<QTabBar>(&m, "tc")->count(); ++i)
+        t << navngivet<QTabBar>(&m, "tc")->tabText(i);
     return t;
 }
 
@@ -254,7 +256,7 @@ void TestShell::commandLineFilesKeepTheirEncoding()
 
     // Typing and saving keeps each file's encoding and mark.
     for (Twinform *w : wins) {
-        m.mdi->setActiveSubWindow(w);
+        navngivet<QMdiArea>(&m, "mdi")->setActiveSubWindow(w);
         w->Edit->setCaretPos(w->Edit->length());
         typeInto(w, QStringLiteral("æ"));
         QVERIFY(w->isModified());
@@ -406,7 +408,7 @@ void TestShell::closeQuestion()
     QCOMPARE(spy.questions, QStringList{QStringLiteral("Filen side.html er modificeret!\rSkal den gemmes?")});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m.dokumenter().size(), stays ? 1 : 0);
-    QCOMPARE(m.tc->count(), stays ? 1 : 0);
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->count(), stays ? 1 : 0);
     QCOMPARE(m.LukProgram, !stays);
     QCOMPARE(folder.readFile(QStringLiteral("side.html")), onDisk);
 }
@@ -470,7 +472,7 @@ void TestShell::exitWritesSettingsReadAtNextStart()
         QCOMPARE(m.width(), 918);
         m.AattributpanelExecute();   // hide
         m.AattributpanelExecute();   // show again while the code panel shows
-        QCOMPARE(m.PanelPlacering, 4);
+        QCOMPARE(m.mainOpt().PanelPlacering, 4);
         QVERIFY(m.close());
     }
     QStringList lines;
@@ -481,8 +483,8 @@ void TestShell::exitWritesSettingsReadAtNextStart()
     QCOMPARE(lines[5], QStringLiteral("4"));
     QCOMPARE(lines[7], QStringLiteral("0"));   // the first filter is shown after start-up
     Tmainform again;
-    QCOMPARE(again.PanelPlacering, 4);
-    QVERIFY(!again.KodePanel->isHidden() && !again.AttributPanel->isHidden());
+    QCOMPARE(again.mainOpt().PanelPlacering, 4);
+    QVERIFY(!navngivet<QWidget>(&again, "KodePanel")->isHidden() && !navngivet<QWidget>(&again, "AttributPanel")->isHidden());
 }
 
 void TestShell::lineNumbersChoiceIsKept()
@@ -493,22 +495,22 @@ void TestShell::lineNumbersChoiceIsKept()
         Tmainform m;
         m.show();
         Twinform *a = m.openwin({}, QStringLiteral(".html"));
-        QVERIFY(m.AlinjeNumre->isChecked());
+        QVERIFY(navngivet<QAction>(&m, "AlinjeNumre")->isChecked());
         QVERIFY(a->Edit->linjenummerBredde() > 0);
-        m.AlinjeNumre->trigger();   // off, for open documents and new ones
+        navngivet<QAction>(&m, "AlinjeNumre")->trigger();   // off, for open documents and new ones
         QCOMPARE(a->Edit->linjenummerBredde(), 0);
         QCOMPARE(m.openwin({}, QStringLiteral(".css"))->Edit->linjenummerBredde(), 0);
         QCOMPARE(folder.readFile(QStringLiteral("Egenskaber/linjenumre.txt")), QByteArray("0\r\n"));
     }
     {
         Tmainform m;   // the choice holds at the next start; the main settings file is not touched
-        QVERIFY(!m.AlinjeNumre->isChecked());
+        QVERIFY(!navngivet<QAction>(&m, "AlinjeNumre")->isChecked());
         QCOMPARE(m.openwin({}, QStringLiteral(".html"))->Edit->linjenummerBredde(), 0);
     }
     // A damaged file means the default: numbers shown.
     folder.writeFile(QStringLiteral("Egenskaber/linjenumre.txt"), "ja\r\n");
     Tmainform m;
-    QVERIFY(m.AlinjeNumre->isChecked());
+    QVERIFY(navngivet<QAction>(&m, "AlinjeNumre")->isChecked());
     QVERIFY(spy.boxes.filter(QStringLiteral("linjenumre")).isEmpty());
 }
 
@@ -530,10 +532,10 @@ void TestShell::panelToggles()
     };
     for (const Step &s : steps) {
         (m.*s.toggle)();
-        QCOMPARE(m.PanelPlacering, s.placering);
-        QCOMPARE(!m.KodePanel->isHidden(), s.kode);
-        QCOMPARE(!m.AttributPanel->isHidden(), s.attr);
-        QCOMPARE(m.Akodepanel->isChecked(), s.kode);
+        QCOMPARE(m.mainOpt().PanelPlacering, s.placering);
+        QCOMPARE(!navngivet<QWidget>(&m, "KodePanel")->isHidden(), s.kode);
+        QCOMPARE(!navngivet<QWidget>(&m, "AttributPanel")->isHidden(), s.attr);
+        QCOMPARE(navngivet<QAction>(&m, "Akodepanel")->isChecked(), s.kode);
     }
     const bool bog = !m.bog->isHidden();
     m.AkodebogExecute();
@@ -553,19 +555,19 @@ void TestShell::tabsFollowWindows()
     Spy spy;
     Tmainform m;
     m.show();
-    QVERIFY(!m.ALukAlleDoc->isEnabled());
+    QVERIFY(!navngivet<QAction>(&m, "ALukAlleDoc")->isEnabled());
     Twinform *a = m.openwin({}, QStringLiteral(".html"));
-    QVERIFY(!m.ALukAlleDoc->isEnabled());   // one document: close-all is off
+    QVERIFY(!navngivet<QAction>(&m, "ALukAlleDoc")->isEnabled());   // one document: close-all is off
     Twinform *b = m.openwin({}, QStringLiteral(".css"));
-    QVERIFY(m.ALukAlleDoc->isEnabled());
-    QCOMPARE(m.tc->currentIndex(), 1);
-    m.tcChange(0);
+    QVERIFY(navngivet<QAction>(&m, "ALukAlleDoc")->isEnabled());
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->currentIndex(), 1);
+    m.faner()->tcChange(0);
     QCOMPARE(m.aktivWin(), a);
-    QCOMPARE(m.tc->currentIndex(), 0);
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->currentIndex(), 0);
 
     // A tab whose window is gone does nothing.
-    m.tc->addTab(QStringLiteral("9. borte.html"));
-    m.tcChange(2);
+    navngivet<QTabBar>(&m, "tc")->addTab(QStringLiteral("9. borte.html"));
+    m.faner()->tcChange(2);
     QCOMPARE(m.aktivWin(), a);
 
     // Saving under a new name renames the tab and shows the new type's bar only.
@@ -573,7 +575,7 @@ void TestShell::tabsFollowWindows()
     QCOMPARE(b->Edit->sprog(), QStringLiteral("CSS"));
     QVERIFY(m.GemSom(b, folder.path(QStringLiteral("stil.txt"))));
     QCOMPARE(b->Edit->sprog(), QString());   // plain text has no colours
-    QCOMPARE(m.tc->tabText(1), QStringLiteral("2. stil.txt"));
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(1), QStringLiteral("2. stil.txt"));
     QCOMPARE(b->windowTitle(), QStringLiteral("stil.txt"));
     QVERIFY(b->toolbarCss->isHidden());
     QVERIFY(!b->toolbarAndet->isHidden());
@@ -596,7 +598,7 @@ void TestShell::closeAllAsksEachAndStopsOnAnnuller()
     m.lukAlleDokumenter();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m.dokumenter().size(), 0);
-    QCOMPARE(m.tc->count(), 0);
+    QCOMPARE(navngivet<QTabBar>(&m, "tc")->count(), 0);
     m.winInfo();
     QCOMPARE(spy.boxes.last(), QStringLiteral("Der er ingen åbne dokumenter,\rder kan udskrives i!"));
 }
@@ -639,8 +641,8 @@ void TestShell::endTagAndLookupKeysReachTheCommands()
     QCOMPARE(m.infobar->text(), QStringLiteral("Der er ingen aktuel kode."));
 
     // Automatic mode needs a page that starts with "<".
-    m.autokodeCheck->click();
-    QVERIFY(!m.autokodeCheck->isChecked());
+    navngivet<QCheckBox>(&m, "autokodeCheck")->click();
+    QVERIFY(!navngivet<QCheckBox>(&m, "autokodeCheck")->isChecked());
     QCOMPARE(spy.boxes.last(), QStringLiteral("Dokumentet er ikke et html dokument."));
 }
 
@@ -722,7 +724,7 @@ void TestShell::onlyTheProgramsKeysActOnDocuments()
     m.show();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     Twinform *w = m.openwin({}, QStringLiteral(".html"));
-    QVERIFY(m.pasteFromInfo->isEnabled());
+    QVERIFY(navngivet<QAction>(&m, "pasteFromInfo")->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("<p>fra en side</p>"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
     QCOMPARE(w->text(), QStringLiteral("<p>fra en side</p>"));
@@ -751,7 +753,7 @@ void TestShell::aboutBoxNamesTheLicences()
         detaljer = box->detailedText();
         box->accept();
     });
-    m.AversionsInfo->trigger();
+    navngivet<QAction>(&m, "AversionsInfo")->trigger();
     QVERIFY2(tekst.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(tekst));
     for (const char *del : {"QScintilla", "axe-core 4.14.1", "Emmet 2.4.11", "Nu HTML Checker", "mdn-data"})
         QVERIFY2(detaljer.contains(QLatin1String(del)), del);

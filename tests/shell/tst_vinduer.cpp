@@ -18,6 +18,7 @@
 #include "shell/visualstyles.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -457,7 +458,7 @@ void TestVinduer::editMenuRedoesWhatWasUndone()
     QCOMPARE(redo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
     w->Edit->setFocus();
     w->Edit->replaceSelection(QStringLiteral("<p>"));
-    m.EditUndo->trigger();
+    navngivet<QAction>(&m, "EditUndo")->trigger();
     QCOMPARE(w->Edit->text(), QString());
     redo->trigger();
     QCOMPARE(w->Edit->text(), QStringLiteral("<p>"));
@@ -473,16 +474,16 @@ void TestVinduer::panelBarsShowEveryButton()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QCoreApplication::processEvents();
-    for (TKnapBar *bar : {m.KodeBar, m.ToolBar1}) {
+    for (TKnapBar *bar : {navngivet<TKnapBar>(&m, "KodeBar"), navngivet<TKnapBar>(&m, "ToolBar1")}) {
         QList<QWidget *> items;
         for (QAction *a : bar->actions()) {
             QToolButton *b = bar->knap(a);
             QVERIFY2(b, qPrintable(a->objectName()));
             items << b;
         }
-        if (bar == m.ToolBar1)
-            items << m.autokodeCheck;
-        QCOMPARE(items.size(), bar == m.KodeBar ? 14 : 6);
+        if (bar == navngivet<TKnapBar>(&m, "ToolBar1"))
+            items << navngivet<QCheckBox>(&m, "autokodeCheck");
+        QCOMPARE(items.size(), bar == navngivet<TKnapBar>(&m, "KodeBar") ? 14 : 6);
         for (QWidget *w : items) {
             QVERIFY2(w->isVisibleTo(bar) && bar->rect().contains(w->geometry()),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7").arg(w->objectName())
@@ -492,9 +493,9 @@ void TestVinduer::panelBarsShowEveryButton()
         QVERIFY(bar->parentWidget()->rect().contains(bar->geometry()));
     }
     // Overlapping buttons would hide one another.
-    const QList<QAction *> acts = m.KodeBar->actions();
+    const QList<QAction *> acts = navngivet<TKnapBar>(&m, "KodeBar")->actions();
     for (int i = 1; i < acts.size(); ++i)
-        QVERIFY(!m.KodeBar->knap(acts[i])->geometry().intersects(m.KodeBar->knap(acts[i - 1])->geometry()));
+        QVERIFY(!navngivet<TKnapBar>(&m, "KodeBar")->knap(acts[i])->geometry().intersects(navngivet<TKnapBar>(&m, "KodeBar")->knap(acts[i - 1])->geometry()));
 }
 
 void TestVinduer::selectedRowReadableInEveryStyle_data()

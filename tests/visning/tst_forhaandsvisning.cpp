@@ -7,6 +7,7 @@
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 #include "visning/forhaandsvisning.h"
 #include "visning/kildekort.h"
 #include "visning/visningsrude.h"
@@ -299,11 +300,11 @@ void TestForhaandsvisning::dokumentvinduerGaarFri()
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         Twinform *w = m.openwin({}, QStringLiteral(".html"));
         w->showNormal();
-        const QRect flade = m.mdi->viewport()->rect();
+        const QRect flade = navngivet<QMdiArea>(&m, "mdi")->viewport()->rect();
         w->setGeometry(flade);
-        m.Aforhaandsvisning->setChecked(true);
-        QTRY_VERIFY(m.mdi->viewport()->width() < flade.width());
-        QTRY_VERIFY(w->geometry().right() <= m.mdi->viewport()->rect().right());
+        navngivet<QAction>(&m, "Aforhaandsvisning")->setChecked(true);
+        QTRY_VERIFY(navngivet<QMdiArea>(&m, "mdi")->viewport()->width() < flade.width());
+        QTRY_VERIFY(w->geometry().right() <= navngivet<QMdiArea>(&m, "mdi")->viewport()->rect().right());
         QVERIFY(w->geometry().left() >= 0);
         // The pane opens with a useful share of the window, not its least width.
         auto *rude = m.findChild<TVisningsrude *>(QStringLiteral("Forhaandsvisning"));
@@ -318,7 +319,7 @@ void TestForhaandsvisning::dokumentvinduerGaarFri()
         auto *info = rude->findChild<QLabel *>(QStringLiteral("visningInfo"));
         QTRY_COMPARE(info->text(), QStringLiteral("Forhåndsvisningen viser html dokumenter."));
         QVERIFY(!rude->editor());
-        m.Aforhaandsvisning->setChecked(false);
+        navngivet<QAction>(&m, "Aforhaandsvisning")->setChecked(false);
     }
     platform::setInfoBoxHandler({});
 }

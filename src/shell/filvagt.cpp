@@ -3,9 +3,10 @@
 // when the program comes forward and just before it is written, so another program's version
 // is never overwritten unasked.
 
-#include "shell/mainform.h"
+#include "shell/filvagt.h"
 
 #include "platform/infobox.h"
+#include "shell/mainform.h"
 #include "shell/winform.h"
 
 #include <QApplication>
@@ -15,33 +16,34 @@
 #include <QSet>
 #include <QTimer>
 
-void Tmainform::lavFilVagt()
+TFilVagt::TFilVagt(Tmainform *main, std::function<void(Twinform *)> gemIgen)
+    : QObject(main)
+    , m_main(main)
+    , m_gemIgen(std::move(gemIgen))
 {
     m_filVagt = new QFileSystemWatcher(this);
     m_filVagtTimer = new QTimer(this);
     m_filVagtTimer->setSingleShot(true);
     // A program writing a file sends several signals; the check waits for the last.
     m_filVagtTimer->setInterval(250);
-    connect(m_filVagt, &QFileSystemWatcher::fileChanged, this, &Tmainform::filVagtSignal);
-    connect(m_filVagtTimer, &QTimer::timeout, this, &Tmainform::tjekAendredeFiler);
+    connect(m_filVagt, &QFileSystemWatcher::fileChanged, this, &TFilVagt::filVagtSignal);
+    connect(m_filVagtTimer, &QTimer::timeout, this, &TFilVagt::tjekAendredeFiler);
     // The watcher misses some changes (a file system without notices, a folder replaced):
     // coming forward checks every document, as other editors do.
     connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive)
             return;
-        for (Twinform *w : dokumenter())
+        for (Twinform *w : m_main->dokumenter())
             if (!w->Filnavn.isEmpty())
                 m_aendredeFiler << w->Filnavn;
         m_filVagtTimer->start();
     });
 }
 
-void Tmainform::opdaterOvervaagning()
+void TFilVagt::opdaterOvervaagning()
 {
-    if (!m_filVagt)
-        return;
     QSet<QString> skal;
-    for (Twinform *w : dokumenter())
+    for (Twinform *w : m_main->dokumenter())
         if (!w->Filnavn.isEmpty() && QFileInfo(w->Filnavn).isFile())
             skal.insert(w->Filnavn);
     const QStringList har = m_filVagt->files();
@@ -53,36 +55,36 @@ void Tmainform::opdaterOvervaagning()
             m_filVagt->addPath(f);   // also again after a file was replaced under its name
 }
 
-void Tmainform::filVagtSignal(const QString &path)
+void TFilVagt::filVagtSignal(const QString &path)
 {
     m_aendredeFiler << path;
     m_filVagtTimer->start();
 }
 
-void Tmainform::tjekAendredeFiler()
+void TFilVagt::tjekAendredeFiler()
 {
     if (m_tjekkerFil) {
         m_filVagtTimer->start();   // after the question on screen is answered
         return;
     }
     const QStringList filer = std::exchange(m_aendredeFiler, {});
-    for (Twinform *w : dokumenter())
+    for (Twinform *w : m_main->dokumenter())
         if (!w->Filnavn.isEmpty() && filer.contains(w->Filnavn))
             tjekFilUdefra(w);
     opdaterOvervaagning();
 }
 
-Tspmform::Svar Tmainform::spoergOmAendretFil(Twinform *win)
+Tspmform::Svar TFilVagt::spoergOmAendretFil(Twinform *win)
 {
     Tspmform::Knapper knapper;
     knapper.ja = QStringLiteral("Genindlæs");
     knapper.nej = QStringLiteral("Gem alligevel");
     knapper.standard = Tspmform::Annuller;
-    return spoerg(QStringLiteral("%1\r\rFilen er ændret af et andet program siden den blev åbnet.").arg(win->Filnavn),
+    return m_main->spoerg(QStringLiteral("%1\r\rFilen er ændret af et andet program siden den blev åbnet.").arg(win->Filnavn),
                   knapper);
 }
 
-void Tmainform::tjekFilUdefra(Twinform *win)
+void TFilVagt::tjekFilUdefra(Twinform *win)
 {
     if (m_tjekkerFil || win->Filnavn.isEmpty())
         return;
@@ -96,8 +98,8 @@ void Tmainform::tjekFilUdefra(Twinform *win)
         // again without asking.
         win->stempel = {};
         win->setModified(true);
-        visInfo(QStringLiteral("Filen %1 er slettet af et andet program.").arg(win->Filnavn));
-        platform::infoBox(this, QStringLiteral("Filen %1 er slettet af et andet program.\r"
+        m_main->visInfo(QStringLiteral("Filen %1 er slettet af et andet program.").arg(win->Filnavn));
+        platform::infoBox(m_main, QStringLiteral("Filen %1 er slettet af et andet program.\r"
                                                "Dokumentet er stadig åbent; gem det for at skrive filen igen.")
                                     .arg(win->Filnavn));
         return;
@@ -107,7 +109,7 @@ void Tmainform::tjekFilUdefra(Twinform *win)
     }
     if (!win->isModified()) {
         if (win->genindlaes())
-            visInfo(QStringLiteral("Filen %1 er læst igen; et andet program har ændret den.").arg(win->Filnavn));
+            m_main->visInfo(QStringLiteral("Filen %1 er læst igen; et andet program har ændret den.").arg(win->Filnavn));
         return;
     }
     if (fremmed.findes && fremmed == win->fremmedStempel)
@@ -118,7 +120,7 @@ void Tmainform::tjekFilUdefra(Twinform *win)
         break;
     case Tspmform::Nej:
         win->stempel = fremmed;
-        skrivDokument(win, win->Filnavn);
+        m_gemIgen(win);
         break;
     case Tspmform::Annuller:
         win->fremmedStempel = fremmed;
@@ -126,7 +128,7 @@ void Tmainform::tjekFilUdefra(Twinform *win)
     }
 }
 
-bool Tmainform::maaOverskrive(Twinform *win)
+bool TFilVagt::maaOverskrive(Twinform *win)
 {
     QScopedValueRollback vagt(m_tjekkerFil, true);
     core::FilStempel fremmed;
@@ -134,7 +136,7 @@ bool Tmainform::maaOverskrive(Twinform *win)
     case core::FilTilstand::Uaendret:
         return true;
     case core::FilTilstand::Slettet:
-        return spoerg(QStringLiteral("Filen %1 er slettet af et andet program, siden den blev åbnet.\r"
+        return m_main->spoerg(QStringLiteral("Filen %1 er slettet af et andet program, siden den blev åbnet.\r"
                                      "Skal den gemmes igen?").arg(win->Filnavn)) == Tspmform::Ja;
     case core::FilTilstand::Aendret:
         break;

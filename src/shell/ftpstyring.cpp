@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's side of FTP: the upload commands, the settings window, the document
-// windows' FTP tool bars and their upload logs.
+#include "shell/ftpstyring.h"
 
 #include "core/programfolder.h"
 #include "filemanager/filpanel.h"
@@ -20,36 +19,42 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TftpForm *Tmainform::ftpForm()
+TFtpStyring::TFtpStyring(Tmainform *main)
+    : QObject(main)
+    , m_main(main)
+{
+}
+
+TftpForm *TFtpStyring::ftpForm()
 {
     if (!m_ftpForm) {
-        m_ftpForm = new TftpForm(this);
+        m_ftpForm = new TftpForm(m_main);
         m_ftpForm->spoergJa = [this](const QString &q) { return Tspmform::ask(q, m_ftpForm) == Tspmform::Ja; };
     }
     return m_ftpForm;
 }
 
-TftpUpload *Tmainform::ftpUpload()
+TftpUpload *TFtpStyring::ftpUpload()
 {
     if (!m_ftpUpload) {
-        m_ftpUpload = new TftpUpload(this);
-        connect(m_ftpUpload, &TftpUpload::status, this, &Tmainform::ftpUploadStatus);
+        m_ftpUpload = new TftpUpload(m_main);
+        connect(m_ftpUpload, &TftpUpload::status, this, &TFtpStyring::ftpUploadStatus);
         connect(m_ftpUpload, &TftpUpload::faerdig, this, [this](const QString &, bool ok, const QString &fejl) {
             if (!ok && !fejl.isEmpty())
-                platform::errorBox(this, fejl);
+                platform::errorBox(m_main, fejl);
         });
         // Trusting a server is never the default answer.
         m_ftpUpload->stolPaa = [this](const ftp::Tillid &t, ftp::Opgave &opgave) {
             Tspmform::Knapper knapper;
             knapper.standard = Tspmform::Nej;
-            return Tspmform::ask(ftp::tillidSpoergsmaal(t), this, knapper) == Tspmform::Ja
+            return Tspmform::ask(ftp::tillidSpoergsmaal(t), m_main, knapper) == Tspmform::Ja
                 && ftpForm()->stolPaa(t, opgave);
         };
     }
     return m_ftpUpload;
 }
 
-bool Tmainform::visFtpEgenskaber()
+bool TFtpStyring::visFtpEgenskaber()
 {
     TftpForm *form = ftpForm();
     if (form->exec() != QDialog::Accepted)
@@ -58,48 +63,48 @@ bool Tmainform::visFtpEgenskaber()
     return true;
 }
 
-void Tmainform::ftpUploadStatus(const QString &text)
+void TFtpStyring::ftpUploadStatus(const QString &text)
 {
-    Twinform *w = aktivWin();
+    Twinform *w = m_main->aktivWin();
     if (w && w->uploadInfo->isVisible()) {
         w->uploadInfo->appendPlainText(text);
         w->uploadInfo->verticalScrollBar()->setValue(w->uploadInfo->verticalScrollBar()->maximum());
     }
 }
 
-void Tmainform::AuploadExecute()
+void TFtpStyring::AuploadExecute()
 {
-    Twinform *w = aktivWin();
+    Twinform *w = m_main->aktivWin();
     if (!w)
         return;
     if (w->uploadInfo->isVisible())
         w->uploadInfo->clear();
     if (w->Filnavn.isEmpty()) {
         // A document without a file is saved first; the next press sends it.
-        GemSomDokument(w);
+        m_main->GemSomDokument(w);
         return;
     }
     if (QFileInfo(w->Filnavn).isFile())
         uploadFile(w->Filnavn);
 }
 
-void Tmainform::AuploadFileExecute()
+void TFtpStyring::AuploadFileExecute()
 {
-    const QString fil = filPanelFil();
+    const QString fil = m_main->filPanelFil();
     if (!fil.isEmpty() && QFileInfo(fil).isFile())
         uploadFile(fil);
 }
 
-void Tmainform::uploadFile(const QString &filnavn)
+void TFtpStyring::uploadFile(const QString &filnavn)
 {
     // What is sent is the file on disk: a document changed since it was saved is saved first
     // when the user wants the text on screen to go.
-    if (Twinform *w = vinduePaaFil(filnavn); w && w->isModified()) {
-        switch (spoerg(QStringLiteral("Dokumentet %1 er ændret og ikke gemt.\r"
+    if (Twinform *w = m_main->vinduePaaFil(filnavn); w && w->isModified()) {
+        switch (m_main->spoerg(QStringLiteral("Dokumentet %1 er ændret og ikke gemt.\r"
                                       "Skal det gemmes, før det sendes?\r"
                                       "(Nej sender filen, som den er på disken.)").arg(QFileInfo(filnavn).fileName()))) {
         case Tspmform::Ja:
-            if (!Gem(w))
+            if (!m_main->Gem(w))
                 return;
             break;
         case Tspmform::Nej:
@@ -121,15 +126,15 @@ void Tmainform::uploadFile(const QString &filnavn)
     // Text files go as text, so the server keeps its own line ends; anything else (a
     // picture, an archive) byte for byte.
     const QString ext = shell::extensionOf(filnavn);
-    opgave.tekst = vinduePaaFil(filnavn) != nullptr || shell::erTekstfil(shell::filtyperFraListe(filliste), ext);
+    opgave.tekst = m_main->vinduePaaFil(filnavn) != nullptr || shell::erTekstfil(shell::filtyperFraListe(m_main->filliste), ext);
     ftpUpload()->upload(opgave);
 }
 
-void Tmainform::fyldFtpBar(Twinform *win)
+void TFtpStyring::fyldFtpBar(Twinform *win)
 {
     QToolBar *bar = win->toolbarFtp;
-    bar->addAction(Aupload);
-    bar->widgetForAction(Aupload)->setObjectName(QStringLiteral("ftpKnapHtml"));
+    bar->addAction(m_main->kommandoer().Aupload);
+    bar->widgetForAction(m_main->kommandoer().Aupload)->setObjectName(QStringLiteral("ftpKnapHtml"));
     auto *prop = new QToolButton;
     prop->setObjectName(QStringLiteral("ftpPropKnapHtml"));
     prop->setText(QStringLiteral("Sæt ftp egenskaber"));
@@ -143,18 +148,18 @@ void Tmainform::fyldFtpBar(Twinform *win)
     info->setIcon(QIcon::fromTheme(QStringLiteral("dialog-information")));
     connect(info, &QToolButton::clicked, win, [win] { win->uploadInfo->setVisible(win->uploadInfo->isHidden()); });
     bar->addWidget(info);
-    bar->setVisible(visFtpFunktioner);
+    bar->setVisible(m_main->mainOpt().visFtpFunktioner);
 }
 
-void Tmainform::visFtpKnapper()
+void TFtpStyring::visFtpKnapper()
 {
-    for (Twinform *w : dokumenter())
-        w->toolbarFtp->setVisible(visFtpFunktioner);
+    for (Twinform *w : m_main->dokumenter())
+        w->toolbarFtp->setVisible(m_main->mainOpt().visFtpFunktioner);
     // The file panel's two FTP buttons follow the same setting (a tool bar shows or hides
     // its widgets through their actions).
-    QToolBar *bar = m_filPanel->filBar;
+    QToolBar *bar = m_main->filpanel()->filBar;
     for (QAction *a : bar->actions())
         if (QWidget *b = bar->widgetForAction(a);
             b && (b->objectName() == QLatin1String("ftpPropKnap") || b->objectName() == QLatin1String("ftpKnap")))
-            a->setVisible(visFtpFunktioner);
+            a->setVisible(m_main->mainOpt().visFtpFunktioner);
 }
