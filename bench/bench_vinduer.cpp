@@ -11,6 +11,7 @@
 #include "gendan/gendanvagt.h"
 #include "platform/infobox.h"
 #include "shell/dokumentfaner.h"
+#include "shell/gendanstyring.h"
 #include "shell/kodekontrol.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
@@ -407,10 +408,10 @@ void BM_GendanKopi(benchmark::State &state)
     for (auto _ : state) {
         v.w->gendanVagt->skrivNu();
         if (state.range(0)) {
-            v.m->gendanLager()->vent();
+            v.m->gendan()->lager()->vent();
         } else {
             state.PauseTiming();
-            v.m->gendanLager()->vent();
+            v.m->gendan()->lager()->vent();
             state.ResumeTiming();
         }
     }

@@ -10,6 +10,7 @@
 #include "shell/editfontform.h"
 #include "shell/ftpstyring.h"
 #include "shell/mainform.h"
+#include "shell/skrivehjaelp.h"
 #include "shell/visualstyles.h"
 
 #include <QAction>
@@ -326,8 +327,8 @@ void Tegenskabsform::gemKnapClick()
     m_fontform->omdoebPar = omdoebParCheck->isChecked();
     m_fontform->stavning = stavningCheck->isChecked();
     m_fontform->gemOpt();
-    m_main->setFuldfoerelse(m_fontform->fuldfoerelse);
-    m_main->setSkrivehjaelp(m_fontform->emmet, m_fontform->omdoebPar, m_fontform->stavning);
+    m_main->skrivehjaelp()->setFuldfoerelse(m_fontform->fuldfoerelse);
+    m_main->skrivehjaelp()->setSkrivehjaelp(m_fontform->emmet, m_fontform->omdoebPar, m_fontform->stavning);
     autoUdfold = autoCheck->isChecked();
     emit autoUdfoldAendret(autoUdfold);
     m_main->skiftEditorFont();

@@ -9,6 +9,7 @@
 #include "shell/dokumentnavne.h"
 #include "shell/filtyper.h"
 #include "shell/mainform.h"
+#include "shell/nyedokumenter.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 
@@ -126,7 +127,7 @@ void TFtpStyring::uploadFile(const QString &filnavn)
     // Text files go as text, so the server keeps its own line ends; anything else (a
     // picture, an archive) byte for byte.
     const QString ext = shell::extensionOf(filnavn);
-    opgave.tekst = m_main->vinduePaaFil(filnavn) != nullptr || shell::erTekstfil(shell::filtyperFraListe(m_main->filliste), ext);
+    opgave.tekst = m_main->vinduePaaFil(filnavn) != nullptr || shell::erTekstfil(shell::filtyperFraListe(m_main->nyeDokumenter()->filliste()), ext);
     ftpUpload()->upload(opgave);
 }
 

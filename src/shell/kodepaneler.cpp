@@ -7,7 +7,9 @@
 #include "codewriting/kodeliste.h"
 #include "codewriting/kodepanelfiler.h"
 #include "codewriting/taginfo.h"
+#include "platform/infobox.h"
 #include "shell/informationstyring.h"
+#include "shell/kodebog.h"
 #include "shell/knapbar.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
@@ -37,6 +39,11 @@ TKodepaneler::TKodepaneler(Tmainform *main)
 {
     lavKodePanel();
     lavAttributPanel();
+    const TKommandoer &k = main->kommandoer();
+    connect(k.Akodepanel, &QAction::triggered, this, &TKodepaneler::AkodepanelExecute);
+    connect(k.Aattributpanel, &QAction::triggered, this, &TKodepaneler::AattributpanelExecute);
+    connect(k.Aslutkode, &QAction::triggered, this, &TKodepaneler::AslutkodeExecute);
+    connect(k.AfindHtml, &QAction::triggered, this, &TKodepaneler::AfindHtmlExecute);
 }
 
 void TKodepaneler::lavKodePanel()
@@ -272,4 +279,65 @@ int TKodepaneler::betweenHoejde() const
 int TKodepaneler::valueHoejde() const
 {
     return m_attributPanel->isHidden() ? 0 : m_valueliste->height();
+}
+
+void TKodepaneler::anvendPlacering()
+{
+    // 0 none, 1 the code panel, 2 the attribute panel, 3 and 4 both.
+    m_kodePanel->setVisible(m_main->mainOpt().PanelPlacering == 1 || m_main->mainOpt().PanelPlacering >= 3);
+    m_attributPanel->setVisible(m_main->mainOpt().PanelPlacering == 2 || m_main->mainOpt().PanelPlacering >= 3);
+    m_main->kommandoer().Akodepanel->setChecked(!m_kodePanel->isHidden());
+    m_main->kommandoer().Aattributpanel->setChecked(!m_attributPanel->isHidden());
+}
+
+void TKodepaneler::AkodepanelExecute()
+{
+    const bool vis = m_kodePanel->isHidden();
+    m_kodePanel->setVisible(vis);
+    const bool attr = !m_attributPanel->isHidden();
+    m_main->mainOpt().PanelPlacering = vis ? (attr ? 3 : 1) : (attr ? 2 : 0);
+    m_main->kommandoer().Akodepanel->setChecked(vis);
+}
+
+void TKodepaneler::AattributpanelExecute()
+{
+    const bool vis = m_attributPanel->isHidden();
+    m_attributPanel->setVisible(vis);
+    const bool kode = !m_kodePanel->isHidden();
+    m_main->mainOpt().PanelPlacering = vis ? (kode ? 4 : 2) : (kode ? 1 : 0);
+    m_main->kommandoer().Aattributpanel->setChecked(vis);
+}
+
+void TKodepaneler::AslutkodeExecute()
+{
+    switch (m_main->taginf->Slutkode(m_koden)) {
+    case Tinfotag::SlutkodeResult::NoCurrentTag:
+        m_main->visInfo(TekstIngenAktuelKode);
+        break;
+    case Tinfotag::SlutkodeResult::NotFound:
+        platform::infoBox(m_main, TekstKodenIkkeFundet);
+        break;
+    case Tinfotag::SlutkodeResult::Written:
+        m_main->winInfo();
+        break;
+    case Tinfotag::SlutkodeResult::Nothing:
+        break;
+    }
+}
+
+void TKodepaneler::AfindHtmlExecute()
+{
+    Twinform *w = m_main->aktivWin();
+    if (!w)
+        return;
+    if (w->docExt == QLatin1String(".css")) {
+        m_main->kodebog()->AfindCssExecute();
+        return;
+    }
+    const QString tag = m_main->taginf->GetTag();
+    if (tag.isEmpty())
+        platform::infoBox(m_main, TekstIngenAktuelHtmlKode);
+    else
+        kodelisteSel(tag);
+    w->setTekst(tag);
 }

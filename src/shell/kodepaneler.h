@@ -37,6 +37,16 @@ public:
     // Quick attributes: class, id, style, onclick into the start tag at the caret.
     void hurtigAttribut(const QString &attribut);
 
+    // Shows the panels the settings' PanelPlacering names (0 none, 1 code, 2 attributes, 3/4 both).
+    void anvendPlacering();
+    // "Kodepanel" and "Attributpanel" in the Vis menu: each shows or hides its panel.
+    void AkodepanelExecute();
+    void AattributpanelExecute();
+    // Ctrl+K: the end tag of the current tag.
+    void AslutkodeExecute();
+    // "Find HTML kode": the tag at the caret in the code list (a style sheet asks the CSS box).
+    void AfindHtmlExecute();
+
     // The "Autokode" check box: the lists follow the caret.
     bool autokode() const;
     void setAutokode(bool on);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainform.h"
 
-
 #include "core/fejltekst.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
@@ -11,14 +10,19 @@
 #include "platform/shellopen.h"
 #include "platform/username.h"
 #include "platform/vinduesplads.h"
+#include "codewriting/snippets.h"
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/editfontform.h"
 #include "shell/filvagt.h"
+#include "shell/gendanstyring.h"
 #include "shell/ftpstyring.h"
 #include "shell/informationstyring.h"
+#include "shell/kodebog.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
+#include "shell/nyedokumenter.h"
+#include "shell/seneste.h"
 #include "shell/filvalg.h"
 #include "shell/visualstyles.h"
 #include "filemanager/filpanel.h"
@@ -105,11 +109,12 @@ void Tmainform::FormCreate()
     betweendir = programdir + QStringLiteral("Dir/Betweentags/");
     valuedir = programdir + QStringLiteral("Dir/Values/");
     klichedir = programdir + QStringLiteral("Klicheer/");
-    m_gendan = new gendan::TGendanLager(programdir, this);
-    connect(m_gendan, &gendan::TGendanLager::skrivFejl, this, &Tmainform::gendanSkrivFejl);
+    m_gendan = new TGendanStyring(this);
     m_kodekontrol = new TKodekontrol(this);
     m_info = new TInformationStyring(this);
     m_ftp = new TFtpStyring(this);
+    m_nye = new TNyeDokumenter(this);
+    m_seneste = new TSeneste(this);
     m_filVagt = new TFilVagt(this, [this](Twinform *w) { skrivDokument(w, w->Filnavn); });
 
     setMinimumSize(kMinWidth, kMinHeight);
@@ -150,10 +155,7 @@ void Tmainform::FormCreate()
     m_kodepaneler->start();
 
     // The file type list feeds the file panel's filter.
-    typelisteNavn = optdir + QStringLiteral("typeliste.txt");
-    if (QFileInfo(typelisteNavn).isFile())
-        core::readLines(typelisteNavn, filliste);
-    byggFilter(false);
+    m_nye->hentTypeliste();
 
     startFilhaandtering();
     startVisning();
@@ -171,8 +173,8 @@ void Tmainform::lavArbejdsflade()
 
     layout->addWidget(m_faner->faneraekke());
 
-    lavKodebog();
-    layout->addWidget(bog);
+    m_kodebog = new TKodebog(this);
+    layout->addWidget(m_kodebog->bog());
 
     arbejdsflade = new QSplitter(Qt::Horizontal);
     arbejdsflade->setObjectName(QStringLiteral("arbejdsflade"));
@@ -225,25 +227,17 @@ void Tmainform::anvendMainOpt(const shell::MainOpt &o)
         m_filPanel->setMappe(o.dirBoksFolder);
     }
     filPanel->setVisible(o.filPanelVisible);
-    bog->setVisible(o.bogVisible);
+    m_kodebog->bog()->setVisible(o.bogVisible);
     m_ftp->visFtpKnapper();
     m_kodepaneler->setListehoejder(o.betweenlisteHeight, o.valuelisteHeight);
-    anvendPanelPlacering();
+    m_kodepaneler->anvendPlacering();
     // The minimum size wins over a smaller stored size.
     platform::placerIndre(this, QRect(o.left, o.top, qMax(o.width, kMinWidth), qMax(o.height, kMinHeight)));
-    kodebogLille();
-    m_k.Akodebog->setChecked(!bog->isHidden());
+    m_kodebog->lille();
+    m_k.Akodebog->setChecked(!m_kodebog->bog()->isHidden());
     m_k.Afilpanel->setChecked(!filPanel->isHidden());
     const int panel = 170;
     arbejdsflade->setSizes({panel, panel, qMax(width() - 2 * panel - o.filPanelWidth, 300), o.filPanelWidth});
-}
-
-void Tmainform::anvendPanelPlacering()
-{
-    m_kodepaneler->kodePanel()->setVisible(m_opt.PanelPlacering == 1 || m_opt.PanelPlacering >= 3);
-    m_kodepaneler->attributPanel()->setVisible(m_opt.PanelPlacering == 2 || m_opt.PanelPlacering >= 3);
-    m_k.Akodepanel->setChecked(!m_kodepaneler->kodePanel()->isHidden());
-    m_k.Aattributpanel->setChecked(!m_kodepaneler->attributPanel()->isHidden());
 }
 
 void Tmainform::gemMainOpt()
@@ -258,7 +252,7 @@ void Tmainform::gemMainOpt()
     o.height = g.height();
     o.filPanelVisible = !filPanel->isHidden();
     o.filPanelSplitterVisible = o.filPanelVisible;
-    o.bogVisible = !bog->isHidden();
+    o.bogVisible = !m_kodebog->bog()->isHidden();
     if (o.filPanelVisible)
         o.filPanelWidth = filPanel->width();
     if (const int h = m_kodepaneler->betweenHoejde(); h > 0)
@@ -277,30 +271,6 @@ QFont Tmainform::editorFont() const
 }
 
 // ---------------------------------------------------------------- panels
-
-void Tmainform::AkodepanelExecute()
-{
-    const bool vis = m_kodepaneler->kodePanel()->isHidden();
-    m_kodepaneler->kodePanel()->setVisible(vis);
-    const bool attr = !m_kodepaneler->attributPanel()->isHidden();
-    m_opt.PanelPlacering = vis ? (attr ? 3 : 1) : (attr ? 2 : 0);
-    m_k.Akodepanel->setChecked(vis);
-}
-
-void Tmainform::AattributpanelExecute()
-{
-    const bool vis = m_kodepaneler->attributPanel()->isHidden();
-    m_kodepaneler->attributPanel()->setVisible(vis);
-    const bool kode = !m_kodepaneler->kodePanel()->isHidden();
-    m_opt.PanelPlacering = vis ? (kode ? 4 : 2) : (kode ? 1 : 0);
-    m_k.Aattributpanel->setChecked(vis);
-}
-
-void Tmainform::AkodebogExecute()
-{
-    bog->setVisible(bog->isHidden());
-    m_k.Akodebog->setChecked(!bog->isHidden());
-}
 
 void Tmainform::AfilpanelExecute()
 {
@@ -326,7 +296,7 @@ void Tmainform::FormShow()
     QTimer::singleShot(0, this, [this] {
         for (const QString &name : std::as_const(m_params))
             openwin(name, shell::extensionOf(name));
-        tilbydGendannelse();
+        m_gendan->tilbyd();
     });
     if (!m_params.isEmpty()) {
         const QString last = QFileInfo(m_params.last()).absolutePath();
@@ -408,9 +378,24 @@ void Tmainform::closeEvent(QCloseEvent *event)
         }
     }
     gemVedAfslutning();
-    if (m_gendan)
-        m_gendan->ryd();   // a normal exit leaves no recovery files
+    m_gendan->lager()->ryd();   // a normal exit leaves no recovery files
     event->accept();
+}
+
+void Tmainform::afslutUdenSpoergsmaal()
+{
+    // Nobody is there to answer a question: nothing is saved over a file, and the recovery
+    // copies stay for the next start instead.
+    const QList<Twinform *> wins = dokumenter();
+    for (Twinform *w : wins)
+        if (w->gendanVagt)
+            w->gendanVagt->skrivNu();
+    m_gendan->lager()->vent();
+    // The recent lists get the open documents, as when they close one by one at a normal exit.
+    for (qsizetype i = wins.size() - 1; i >= 0; --i)
+        filhaandteringVedLuk(wins[i]);
+    gemVedAfslutning();
+    QCoreApplication::exit(0);
 }
 
 void Tmainform::gemVedAfslutning()
@@ -536,7 +521,7 @@ Twinform *Tmainform::nytVindue(const QString &docExt)
     if (w->x() < 0 || w->y() < 0)
         w->move(qMax(w->x(), 0), qMax(w->y(), 0));
     w->InfoCap();
-    startGendanVagt(w);
+    m_gendan->startVagt(w);
     emit m_haendelser.dokumentAabnet(w->Edit);
     m_kodepaneler->setAutokode(false);
     autokodeCheckClick();
@@ -577,7 +562,7 @@ void Tmainform::dokumentLukker(Twinform *win)
         win->gendanVagt->dokumentLukket();
     emit m_haendelser.dokumentLukket(win->Edit);
     m_kodekontrol->lukKontrol(win->docNo);
-    senesteVedLuk(win);
+    filhaandteringVedLuk(win);
     m_kodepaneler->setAutokode(false);
     autokodeCheckClick();
     if (taginf->Editor() == win->Edit)
@@ -645,54 +630,6 @@ void Tmainform::autokodeCheckClick()
     platform::infoBox(this, refusal);
 }
 
-void Tmainform::AslutkodeExecute()
-{
-    switch (taginf->Slutkode(m_kodepaneler->koden())) {
-    case Tinfotag::SlutkodeResult::NoCurrentTag:
-        visInfo(TekstIngenAktuelKode);
-        break;
-    case Tinfotag::SlutkodeResult::NotFound:
-        platform::infoBox(this, TekstKodenIkkeFundet);
-        break;
-    case Tinfotag::SlutkodeResult::Written:
-        winInfo();
-        break;
-    case Tinfotag::SlutkodeResult::Nothing:
-        break;
-    }
-}
-
-void Tmainform::AfindHtmlExecute()
-{
-    Twinform *w = aktivWin();
-    if (!w)
-        return;
-    if (w->docExt == QLatin1String(".css")) {
-        AfindCssExecute();
-        return;
-    }
-    const QString tag = taginf->GetTag();
-    if (tag.isEmpty())
-        platform::infoBox(this, TekstIngenAktuelHtmlKode);
-    else
-        m_kodepaneler->kodelisteSel(tag);
-    w->setTekst(tag);
-}
-
-void Tmainform::AfindCssExecute()
-{
-    auto *vinduer = findChild<TGeneratorVinduer *>();
-    vinduer->visCssBoks();
-    Twinform *w = aktivWin();
-    if (!w || !taginf->Editor())
-        return;
-    QString word = taginf->autoKode() ? taginf->PosData().cssKode : QString();
-    if (word.isEmpty())
-        word = taginf->FindOrdCSS();
-    w->setTekst(vinduer->findCss(word));
-    w->Edit->setFocus();
-}
-
 void Tmainform::opdaterActions()
 {
     const qsizetype n = dokumenter().size();
@@ -757,4 +694,24 @@ void Tmainform::opdaterKodeActions()
     const bool inde = taginf->autoKode() ? (!P.Tag.isEmpty() && P.CurPos == cpInside) : open;
     for (QAction *a : {m_k.AclassAttribut, m_k.AidAttribut, m_k.AstyleAttribut, m_k.AonclickEvent})
         a->setEnabled(inde);
+}
+
+bool Tmainform::spoergJa(const QString &question, QWidget *owner)
+{
+    return Tspmform::ask(question, owner) == Tspmform::Ja;
+}
+
+bool Tmainform::spoergJaNejForvalgt(const QString &question, QWidget *owner)
+{
+    Tspmform::Knapper knapper;
+    knapper.standard = Tspmform::Nej;
+    return Tspmform::ask(question, owner, knapper) == Tspmform::Ja;
+}
+
+void Tmainform::skrivSnippet(const QString &navn)
+{
+    if (const codewriting::Snippet *s = codewriting::findSnippet(navn); s && taginf->Editor()) {
+        codewriting::skrivSnippet(*taginf, *s);
+        winInfo();
+    }
 }

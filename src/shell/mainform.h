@@ -27,6 +27,7 @@ class QSplitter;
 class QTabBar;
 class TDokumentFaner;
 class TFilVagt;
+class TKodebog;
 class TKodepaneler;
 class QTabWidget;
 class QToolBar;
@@ -36,29 +37,20 @@ class TInformationStyring;
 class Tinfotag;
 class TKodekontrol;
 class Tvalideringsform;
-class Tnewform;
-class Topenform;
-class Ttypeform;
+class TNyeDokumenter;
 class Twinform;
 class TFilPanel;
 class Topenfilform;
-class TReopenFiler;
+class TSeneste;
 class Tfindform;
 class TfindDialog;
 class Tprintform;
 class TFtpStyring;
 class Tegenskabsform;
 class Teditfontform;
-class TFuldfoerer;
-class TPartnerTag;
-class TOmdoebPar;
-class TEmmet;
-class TStavekontrol;
+class TSkrivehjaelp;
 class TVisningsrude;
-namespace gendan {
-class TGendanLager;
-struct GendanPost;
-}
+class TGendanStyring;
 
 class Tmainform : public QMainWindow, public TDokumentVaert {
     Q_OBJECT
@@ -71,6 +63,8 @@ public:
     // Opens a file (or a new document of type aExt when Name is empty); returns the window
     // that shows it, or nullptr when the file went to the desktop or was ignored.
     Twinform *openwin(const QString &Name, const QString &aExt);
+    // Creates, places and fills a document window (newDocFilename set by the caller).
+    Twinform *nytVindue(const QString &docExt);
     Twinform *aktivWin() const;
     QList<Twinform *> dokumenter() const;   // in creation order
     void aabnDroppedeFiler(const QList<QUrl> &urls);
@@ -98,18 +92,15 @@ public:
     void dokumentLukker(Twinform *win);
 
     // --- Recovery of unsaved work (kept under Gendan/ while a document is modified)
-    gendan::TGendanLager *gendanLager() const { return m_gendan; }
-    // At start-up: offers the texts an earlier run left behind.
-    void tilbydGendannelse();
-    // Opens a left-behind text as a modified document with its own name and encoding.
-    Twinform *gendanDokument(const gendan::GendanPost &post);
-    // The text a window being made shows instead of its file's (while restoring).
-    const QString *gendannetTekst() const { return m_gendannetTekst; }
+    TGendanStyring *gendan() const { return m_gendan; }
 
     // --- The document area, its tabs and the windows' arrangement
     TDokumentFaner *faner() const { return m_faner; }
     // The commands of the menus, which document windows show on their tool bars too.
-    const TKommandoer &kommandoer() const { return m_k; }
+    TKommandoer &kommandoer() { return m_k; }
+    // A command of the main window; its hint is "short|long": tool tip and status text.
+    QAction *lavAction(const char *name, const QString &caption, const QString &hint,
+                       const QKeySequence &shortcut = {}, const char *icon = nullptr);
 
     // --- Status and code
     void winInfo() override;
@@ -119,26 +110,8 @@ public:
     void Info(const QString &hint);   // the long part of a hint ("short|long") into the status bar
     void autokodeCheckClick();
 
-    // --- New documents
-    void nytHtml();                 // AnewHtml: the page skeleton
-    void nytAsp();                  // MpuAsp
-    void nytWsf();                  // MpuWsf
-    void nytAsa();                  // MpuAsa
-    void AnewDokumentExecute();     // "Nyt dokument..."
-    void mKlicheDokumentClick();    // "Fra kliche..."
-    void FileOpenExecute();
-    // Writes lines with InsertLine into the active (new, empty) window; the line at caretLine
-    // remembers the caret, the last line brings it back there.
-    void skrivLinier(const QStringList &lines, int caretLine);
-
-    // --- File types
-    void LoadFilliste();
-    void byggFilter(bool medVaelger);
-    void GemTypeliste(const QList<shell::Filtype> &typer);
-    void visFiltyper();
-    Ttypeform *typeform();
-    Topenform *openform();
-    Tnewform *newform();
+    // --- New documents and the file type list
+    TNyeDokumenter *nyeDokumenter() const { return m_nye; }
 
     // Enables the commands by the open documents and the active one's state.
     void opdaterActions();
@@ -171,12 +144,7 @@ public:
     // --- Files: the file browser, the file panel and the recent lists
     Topenfilform *openfilform();      // made on first use
     TFilPanel *filpanel() const { return m_filPanel; }
-    TReopenFiler *ReopenFiler = nullptr;
-    TReopenFiler *ReopenDir = nullptr;
-    QMenu *MReopen = nullptr;
-    QMenu *MReopenDir = nullptr;
-    void ReopenFilerKlik(const QString &Filnavn);
-    void ReopenDirKlik(const QString &Filnavn);
+    TSeneste *seneste() const { return m_seneste; }
     void aGemFunkExecute();
 
     // --- FTP: uploads, its settings window and tool bars
@@ -202,20 +170,17 @@ public:
     bool linjenumre() const { return m_linjenumre; }
     void setLinjenumre(bool on);
 
+    // --- The code book under the tabs
+    TKodebog *kodebog() const { return m_kodebog; }
+
     // --- The code panel and the attribute panel
     TKodepaneler *kodepaneler() const { return m_kodepaneler; }
 
     // --- The HTML check
     TKodekontrol *kodekontrol() const { return m_kodekontrol; }
 
-    // --- Completion as you type, the matching tag, the findings in the text (mainform_visning.cpp)
-    void startVisning();
-    void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
-    void setFuldfoerelse(bool on);
-    // The writing helps of the settings dialog: Emmet on Tab, renaming both tags, spelling.
-    void setSkrivehjaelp(bool emmet, bool omdoebPar, bool stavning);
-    TFuldfoerer *fuldfoerer() const { return m_fuldfoerer; }
-    void AmatchTagExecute();
+    // --- The helps while writing: completion, the matching tag, Emmet, renaming, spelling
+    TSkrivehjaelp *skrivehjaelp() const { return m_skrivehjaelp; }
     // The live preview beside the documents (Vis menu, tool bar, Ctrl+Alt+P).
     void AforhaandsvisningExecute(bool on);
     TVisningsrude *visningsrude() const { return m_visningsrude; }
@@ -244,43 +209,23 @@ public:
     // Program folder fields (all paths end with "/")
     QString programdir, optdir, optfil;
     QString htmllistedir, attributedir, betweendir, valuedir;
-    QString findCssFilename, typelisteNavn, klichedir, ikondir, dir;
+    QString findCssFilename, klichedir, ikondir, dir;
     QString brugernavn;
     bool opstart = true;
     int newCount = 0;
     bool LukProgram = true;
     QString newDocFilename;
     Tinfotag *taginf = nullptr;
-    QStringList filliste;                   // the file type list, three lines per type
-    QList<shell::FilterEntry> filterListe;  // the file panel's filter entries
     QStringList manglendeFiler;   // data files missing at start-up, reported once
 
     // Controls
     QToolBar *toolbar = nullptr;
-    QTabWidget *bog = nullptr;
-    QToolBar *ForsideBar = nullptr;
-    QToolButton *ToolButton51 = nullptr;   // the text box
-    QToolButton *ToolButton52 = nullptr;   // special characters
     QSplitter *arbejdsflade = nullptr;
     QWidget *filPanel = nullptr;
     QLabel *infobar = nullptr;
-    QToolButton *newHtmlKnap = nullptr;
-    QToolButton *fileNewKnap = nullptr;
-    QToolButton *fraKlicheKnap = nullptr;
 
-    void AslutkodeExecute();
-    void AfindHtmlExecute();
-    void AfindCssExecute();
-
-    // Panel toggles
-    void AkodepanelExecute();
-    void AattributpanelExecute();
-    void AkodebogExecute();
+    // The file panel in the Vis menu
     void AfilpanelExecute();
-
-signals:
-    // The file panel's filter entries changed.
-    void filterAendret(const QList<shell::FilterEntry> &entries);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -294,12 +239,10 @@ protected:
 private:
     // The file handling's parts of creating, closing and the menus (mainform_filpanel.cpp).
     QWidget *lavFilPanel();
-    void lavSenesteMenuer(QMenu *fil);
     void startFilhaandtering();
     void gemFilhaandtering();
-    void senesteVedLuk(Twinform *win);
+    void filhaandteringVedLuk(Twinform *win);
     void opdaterFilActions();
-    void visSenesteMapper(QMenu *menu);
     TFilPanel *m_filPanel = nullptr;
     Topenfilform *m_openfilform = nullptr;
     // Writes the text in its encoding (asking before changing it); false when nothing was written.
@@ -318,34 +261,24 @@ private:
     void lavToolbar();
     void lavArbejdsflade();
     void opdaterKodeActions();   // end tag and quick attributes follow the caret analysis
-    void lavKodebog();
-    QWidget *lavForside();     // the page "Koder"
-public:
-    // Writes a tag-menu entry: the text before the caret and the text after it.
-    void skrivTagmenu(const QString &caption);
-private:
-    void kodebogLille();       // first page, low height
-    // Creates, places and fills a document window (newDocFilename set by the caller).
-    Twinform *nytVindue(const QString &docExt);
     void anvendMainOpt(const shell::MainOpt &o);
-    void anvendPanelPlacering();
     void onSubWindowActivated();
+    void startVisning();
+    void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
     TEditor *fokusEdit() const;
     void visVersionsInfo();
-    QAction *lavAction(const char *name, const QString &caption, const QString &hint,
-                       const QKeySequence &shortcut = {}, const char *icon = nullptr);
 
     QStringList m_params;
     TDokumentFaner *m_faner = nullptr;
     TKommandoer m_k;
+    TKodebog *m_kodebog = nullptr;
     TKodepaneler *m_kodepaneler = nullptr;
     TKodekontrol *m_kodekontrol = nullptr;
     TInformationStyring *m_info = nullptr;
     TFtpStyring *m_ftp = nullptr;
+    TNyeDokumenter *m_nye = nullptr;
+    TSeneste *m_seneste = nullptr;
     shell::MainOpt m_opt;
-    Ttypeform *m_typeform = nullptr;
-    Topenform *m_openform = nullptr;
-    Tnewform *m_newform = nullptr;
     Tfindform *m_findform = nullptr;
     TfindDialog *m_findDialog = nullptr;
     TfindDialog *m_erstatDialog = nullptr;
@@ -354,18 +287,8 @@ private:
     Teditfontform *m_editfontform = nullptr;
     QList<QAction *> m_documentActions; // enabled only while a document is open
     bool m_linjenumre = true;
-    gendan::TGendanLager *m_gendan = nullptr;
-    const QString *m_gendannetTekst = nullptr;
-    void startGendanVagt(Twinform *w);
-    // A recovery copy could not be written: said in the status bar each time, and in a
-    // message the first time in a run.
-    void gendanSkrivFejl(const QString &besked);
-    bool m_gendanFejlVist = false;
-    TFuldfoerer *m_fuldfoerer = nullptr;
-    TPartnerTag *m_partnerTag = nullptr;
-    TOmdoebPar *m_omdoebPar = nullptr;
-    TEmmet *m_emmet = nullptr;
-    TStavekontrol *m_stavekontrol = nullptr;
+    TGendanStyring *m_gendan = nullptr;
+    TSkrivehjaelp *m_skrivehjaelp = nullptr;
     TVisningsrude *m_visningsrude = nullptr;
     Tvalideringsform *m_valideringsform = nullptr;
     TFilVagt *m_filVagt = nullptr;

@@ -4,13 +4,13 @@
 
 #include "shell/ftpstyring.h"
 #include "shell/mainform.h"
+#include "shell/nyedokumenter.h"
 
-#include "filemanager/filnavne.h"
 #include "filemanager/filpanel.h"
 #include "filemanager/openfilform.h"
 #include "platform/infobox.h"
 #include "shell/dokumentnavne.h"
-#include "shell/reopenfiler.h"
+#include "shell/seneste.h"
 #include "shell/winform.h"
 
 #include <QAction>
@@ -34,12 +34,10 @@ QWidget *Tmainform::lavFilPanel()
     });
     m_filPanel->tilfoejMenuPunkter({m_k.mFiltyper, mKlichemappe});
     connect(m_filPanel, &TFilPanel::aabnFil, this, [this](const QString &p) { openwin(p, shell::extensionOf(p)); });
-    connect(m_filPanel, &TFilPanel::senesteMapperVises, this, &Tmainform::visSenesteMapper);
-    connect(m_filPanel, &TFilPanel::indsaetSenesteMappe, this, [this](const QString &folder) {
-        ReopenDir->InsertItem(folder, GetBibliotek(folder));
-    });
+    connect(m_filPanel, &TFilPanel::senesteMapperVises, m_seneste, &TSeneste::visSenesteMapper);
+    connect(m_filPanel, &TFilPanel::indsaetSenesteMappe, m_seneste, &TSeneste::indsaetMappe);
     connect(m_filPanel, &TFilPanel::mappeSkiftet, this, [this](const QString &folder) { QDir::setCurrent(folder); });
-    connect(this, &Tmainform::filterAendret, m_filPanel, [this](const QList<shell::FilterEntry> &entries) {
+    connect(m_nye, &TNyeDokumenter::filterAendret, m_filPanel, [this](const QList<shell::FilterEntry> &entries) {
         QList<TFilPanel::Filter> f;
         for (const shell::FilterEntry &e : entries)
             f.append({e.tekst, e.maske});
@@ -65,90 +63,12 @@ QWidget *Tmainform::lavFilPanel()
     return m_filPanel;
 }
 
-void Tmainform::lavSenesteMenuer(QMenu *fil)
-{
-    ReopenFiler = new TReopenFiler(this);
-    ReopenFiler->setObjectName(QStringLiteral("ReopenFiler"));
-    ReopenDir = new TReopenFiler(this);
-    ReopenDir->setObjectName(QStringLiteral("ReopenDir"));
-    for (TReopenFiler *r : {ReopenFiler, ReopenDir}) {
-        r->MenuStartNr = 2;
-        r->DeleteItemCap = QStringLiteral("Slet listen");
-        r->DeleteItemHint = QStringLiteral("Start en ny liste");
-        r->MedMenuStreg = true;
-    }
-    ReopenDir->Itemtype = TItemtype::itBibliotek;
-    connect(ReopenFiler, &TReopenFiler::OnKlik, this, [this](QAction *, const QString &f) { ReopenFilerKlik(f); });
-    connect(ReopenDir, &TReopenFiler::OnKlik, this, [this](QAction *, const QString &f) { ReopenDirKlik(f); });
 
-    MReopen = fil->addMenu(QIcon::fromTheme(QStringLiteral("document-open-recent")), QStringLiteral("Seneste filer"));
-    MReopen->setObjectName(QStringLiteral("MReopen"));
-    QAction *titel = MReopen->addAction(QStringLiteral("Filer"));
-    titel->setObjectName(QStringLiteral("MReopenTitel"));
-    titel->setStatusTip(QStringLiteral("Åben en nyligt åbnet fil"));
-    titel->setEnabled(false);
-    MReopen->addSeparator();
-    ReopenFiler->MainItem = MReopen;
-    connect(MReopen, &QMenu::aboutToShow, this, [this, titel] {
-        if (ReopenFiler->Antal() == 0) {
-            titel->setText(QStringLiteral("Ingen dokumenter"));
-            ReopenFiler->DeleteAllItems();
-            ReopenFiler->MakeMenu();
-        } else {
-            titel->setText(QStringLiteral("Filliste"));
-            ReopenFiler->MakeMenu();
-        }
-    });
-
-    MReopenDir = fil->addMenu(QIcon::fromTheme(QStringLiteral("folder-open-recent")), QStringLiteral("Seneste mapper"));
-    MReopenDir->setObjectName(QStringLiteral("MReopenDir"));
-    connect(MReopenDir, &QMenu::aboutToShow, this, [this] { visSenesteMapper(MReopenDir); });
-
-    m_k.AInsertInSenesteFiler = lavAction("AInsertInSenesteFiler", QStringLiteral("Indsæt i Seneste filer"),
-                                      QStringLiteral("Indsæt filen i Fil-menuen Seneste filer"));
-    connect(m_k.AInsertInSenesteFiler, &QAction::triggered, this, [this] {
-        if (Twinform *w = aktivWin(); w && !w->Filnavn.isEmpty())
-            ReopenFiler->InsertItem(w->Filnavn, filCaption(w->capNavn));
-    });
-    m_k.AInsertInSenesteMapper = lavAction("AInsertInSenesteMapper", QStringLiteral("Indsæt i Seneste mapper"),
-                                       QStringLiteral("Indsæt i filmenuen Seneste mapper"));
-    connect(m_k.AInsertInSenesteMapper, &QAction::triggered, this, [this] {
-        if (Twinform *w = aktivWin(); w && !w->Filnavn.isEmpty()) {
-            const QString folder = QFileInfo(w->Filnavn).absolutePath() + u'/';
-            ReopenDir->InsertItem(folder, GetBibliotek(folder));
-        }
-    });
-    fil->addAction(m_k.AInsertInSenesteFiler);
-    fil->addAction(m_k.AInsertInSenesteMapper);
-}
-
-void Tmainform::visSenesteMapper(QMenu *menu)
-{
-    // One list serves every "Seneste mapper" submenu: the one being opened shows it.
-    if (ReopenDir->MainItem && ReopenDir->MainItem != menu) {
-        const QList<QAction *> old = ReopenDir->MainItem->actions();
-        for (qsizetype i = ReopenDir->MenuStartNr; i < old.size(); ++i)
-            ReopenDir->MainItem->removeAction(old[i]);
-    }
-    if (menu->actions().isEmpty()) {
-        QAction *t = menu->addAction(QStringLiteral("Mapper"));
-        t->setStatusTip(QStringLiteral("Aktiver mappe"));
-        t->setEnabled(false);
-        menu->addSeparator();
-    }
-    ReopenDir->MainItem = menu;
-    QAction *titel = menu->actions().constFirst();
-    titel->setText(ReopenDir->Antal() == 0 ? QStringLiteral("Ingen mapper") : QStringLiteral("Mapper"));
-    ReopenDir->MakeMenu();
-}
 
 void Tmainform::startFilhaandtering()
 {
-    ReopenFiler->Itemfile = optdir + QStringLiteral("reopen.txt");
-    ReopenDir->Itemfile = optdir + QStringLiteral("reopendir.txt");
-    ReopenFiler->HentReopenFiler();
-    ReopenDir->HentReopenFiler();
-    const QList<shell::FilterEntry> &entries = filterListe;
+    m_seneste->hent();
+    const QList<shell::FilterEntry> &entries = m_nye->filterListe();
     QList<TFilPanel::Filter> f;
     for (const shell::FilterEntry &e : entries)
         f.append({e.tekst, e.maske});
@@ -157,38 +77,21 @@ void Tmainform::startFilhaandtering()
 
 void Tmainform::gemFilhaandtering()
 {
-    QString error;
-    for (TReopenFiler *r : {ReopenFiler, ReopenDir})
-        if (!r->GemReopenFiler(&error))
-            platform::errorBox(this, QStringLiteral("Listen kunne ikke gemmes i %1.\r%2").arg(r->Itemfile, error));
+    m_seneste->gem();
     if (m_openfilform)
         m_openfilform->gemOpt();
 }
 
-void Tmainform::senesteVedLuk(Twinform *win)
+void Tmainform::filhaandteringVedLuk(Twinform *win)
 {
-    if (m_opt.autoSenesteFM && !win->Filnavn.isEmpty()) {
-        ReopenFiler->InsertItem(win->Filnavn, filCaption(win->capNavn));
-        const QString folder = QFileInfo(win->Filnavn).absolutePath() + u'/';
-        ReopenDir->InsertItem(folder, GetBibliotek(folder));
-    }
+    m_seneste->vedLuk(win);
     // The last document closes: the browser goes back to opening.
     if (m_openfilform && dokumenter().size() <= 1)
         m_openfilform->aabenMode();
 }
 
-void Tmainform::ReopenFilerKlik(const QString &Filnavn)
-{
-    openwin(Filnavn, shell::extensionOf(Filnavn));
-}
 
-void Tmainform::ReopenDirKlik(const QString &Filnavn)
-{
-    if (Filnavn.isEmpty())
-        return;
-    QDir::setCurrent(Filnavn);
-    m_filPanel->setMappe(Filnavn);
-}
+
 
 void Tmainform::opdaterFilActions()
 {
@@ -238,7 +141,7 @@ bool Tmainform::gemAktivSom(const QString &path)
 
 bool Tmainform::erTekstType(const QString &ext) const
 {
-    return shell::erTekstfil(shell::filtyperFraListe(filliste), ext);
+    return shell::erTekstfil(shell::filtyperFraListe(m_nye->filliste()), ext);
 }
 
 QString Tmainform::filPanelMappe() const

@@ -9,6 +9,9 @@
 #include "shell/dokumentfaner.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
+#include "shell/nyedokumenter.h"
+#include "shell/seneste.h"
+#include "shell/skrivehjaelp.h"
 #include "shell/winform.h"
 #include "shell/informationstyring.h"
 #include "stavning/stavekontrol.h"
@@ -68,18 +71,18 @@ void Tmainform::lavFilActions()
     connect(m_k.FileNew, &QAction::triggered, this, [this] { openwin({}, {}); });
     m_k.AnewHtml = lavAction("AnewHtml", QStringLiteral("Nyt html dokument"), QStringLiteral("Nyt dokument med grundkode: Ctrl+H"),
                          QKeySequence(QStringLiteral("Ctrl+H")), "text-html");
-    connect(m_k.AnewHtml, &QAction::triggered, this, &Tmainform::nytHtml);
+    connect(m_k.AnewHtml, &QAction::triggered, m_nye, &TNyeDokumenter::nytHtml);
     m_k.AnewDokument = lavAction("AnewDokument", QStringLiteral("Nyt dokument..."), QStringLiteral("Vælg nyt dokument: Ctrl+D"),
                              QKeySequence(QStringLiteral("Ctrl+D")), "document-new-from-template");
-    connect(m_k.AnewDokument, &QAction::triggered, this, &Tmainform::AnewDokumentExecute);
+    connect(m_k.AnewDokument, &QAction::triggered, m_nye, &TNyeDokumenter::AnewDokumentExecute);
     m_k.mFraKliche = lavAction("mFraKliche", QStringLiteral("Fra kliche..."), QStringLiteral("Nyt dokument ud fra filtype med/uden klichee"),
                            {}, "text-x-generic-template");
-    connect(m_k.mFraKliche, &QAction::triggered, this, &Tmainform::mKlicheDokumentClick);
+    connect(m_k.mFraKliche, &QAction::triggered, m_nye, &TNyeDokumenter::mKlicheDokumentClick);
     m_k.FileOpen = lavAction("FileOpen", QStringLiteral("Åben dokument..."), QStringLiteral("Åben et eksisterende dokument: Ctrl+O"),
                          QKeySequence(QStringLiteral("Ctrl+O")), "document-open");
-    connect(m_k.FileOpen, &QAction::triggered, this, &Tmainform::FileOpenExecute);
+    connect(m_k.FileOpen, &QAction::triggered, m_nye, &TNyeDokumenter::FileOpenExecute);
     m_k.mFiltyper = lavAction("mFiltyper", QStringLiteral("Bestem filtyper..."), QStringLiteral("Bestem filtyper til filtypebokse"));
-    connect(m_k.mFiltyper, &QAction::triggered, this, &Tmainform::visFiltyper);
+    connect(m_k.mFiltyper, &QAction::triggered, m_nye, &TNyeDokumenter::visFiltyper);
     // Switches the visible file browser to saving.
     m_k.aGemFunk = lavAction("aGemFunk", QStringLiteral("Gem funktion"), QStringLiteral("Aktiver gemfunktion"), {}, "document-save");
     m_k.aGemFunk->setEnabled(false);
@@ -151,9 +154,6 @@ void Tmainform::lavVisActions()
     m_k.Afilpanel = lavAction("Afilpanel", QStringLiteral("Filpanel"), QStringLiteral("Vis/Skjul filpanelet"), {}, "folder");
     for (QAction *a : {m_k.Akodepanel, m_k.Aattributpanel, m_k.Akodebog, m_k.Afilpanel})
         a->setCheckable(true);
-    connect(m_k.Akodepanel, &QAction::triggered, this, &Tmainform::AkodepanelExecute);
-    connect(m_k.Aattributpanel, &QAction::triggered, this, &Tmainform::AattributpanelExecute);
-    connect(m_k.Akodebog, &QAction::triggered, this, &Tmainform::AkodebogExecute);
     connect(m_k.Afilpanel, &QAction::triggered, this, &Tmainform::AfilpanelExecute);
     m_k.AlinjeNumre = lavAction("AlinjeNumre", QStringLiteral("Linjenumre"), QStringLiteral("Vis/Skjul linjenumre i dokumenterne"));
     m_k.AlinjeNumre->setCheckable(true);
@@ -209,17 +209,14 @@ void Tmainform::lavDokumentActions()
     });
     m_k.Aslutkode = lavAction("Aslutkode", QStringLiteral("Indsæt slutkode"), QStringLiteral("Indsæt slutkode til aktuelle kode: Ctrl+K"),
                           QKeySequence(QStringLiteral("Ctrl+K")), "format-text-code");
-    connect(m_k.Aslutkode, &QAction::triggered, this, &Tmainform::AslutkodeExecute);
     m_k.Akontrol = lavAction("Akontrol", QStringLiteral("Kontroller html-siden"),
                          QStringLiteral("Kontroller siden for koder og attributter: Ctrl+Alt+K"),
                          QKeySequence(QStringLiteral("Ctrl+Alt+K")), "tools-check-spelling");
     connect(m_k.Akontrol, &QAction::triggered, m_kodekontrol, &TKodekontrol::AkontrolExecute);
     m_k.AfindHtml = lavAction("AfindHtml", QStringLiteral("Vis html-kode"), QStringLiteral("Vis aktuelle html-kode i kodepanelet: Ctrl+Ins"),
                           QKeySequence(QStringLiteral("Ctrl+Ins")), "code-context");
-    connect(m_k.AfindHtml, &QAction::triggered, this, &Tmainform::AfindHtmlExecute);
     m_k.AfindCss = lavAction("AfindCss", QStringLiteral("Vis CSS-egenskab"), QStringLiteral("Vis aktuelle css-egenskab i css-boksen: Alt+Ins"),
                          QKeySequence(QStringLiteral("Alt+Ins")), "code-class");
-    connect(m_k.AfindCss, &QAction::triggered, this, &Tmainform::AfindCssExecute);
     // Quick attributes into the start tag at the caret.
     const std::tuple<QAction **, const char *, const char *, const char *, const char *, const char *> hurtige[] = {
         {&m_k.AclassAttribut, "AclassAttribut", "Indsæt class-attribut", "Ctrl+Alt+A", "class", "code-class"},
@@ -259,7 +256,7 @@ void Tmainform::lavMenuer()
     fil->addAction(m_k.AnewDokument);
     fil->addAction(m_k.FileOpen);
     fil->addSeparator();
-    lavSenesteMenuer(fil);
+    m_seneste->lavMenuer(fil);
     fil->addSeparator();
     fil->addAction(m_k.FileSave);
     fil->addAction(m_k.FileSaveAs);
@@ -331,7 +328,7 @@ void Tmainform::lavToolbar()
     toolbar->addSeparator();
 
     // m_k.FileNew with the text types, m_k.AnewHtml with the HTML types.
-    fileNewKnap = new QToolButton;
+    auto *fileNewKnap = new QToolButton;
     fileNewKnap->setObjectName(QStringLiteral("fileNewKnap"));
     fileNewKnap->setDefaultAction(m_k.FileNew);
     fileNewKnap->setPopupMode(QToolButton::MenuButtonPopup);
@@ -347,11 +344,11 @@ void Tmainform::lavToolbar()
     }
     m_k.MpuWsf = fileNewMenu->addAction(QStringLiteral("Window script fil"));
     m_k.MpuWsf->setObjectName(QStringLiteral("MpuWsf"));
-    connect(m_k.MpuWsf, &QAction::triggered, this, &Tmainform::nytWsf);
+    connect(m_k.MpuWsf, &QAction::triggered, m_nye, &TNyeDokumenter::nytWsf);
     fileNewKnap->setMenu(fileNewMenu);
     toolbar->addWidget(fileNewKnap);
 
-    newHtmlKnap = new QToolButton;
+    auto *newHtmlKnap = new QToolButton;
     newHtmlKnap->setObjectName(QStringLiteral("newHtmlKnap"));
     newHtmlKnap->setDefaultAction(m_k.AnewHtml);
     newHtmlKnap->setPopupMode(QToolButton::MenuButtonPopup);
@@ -367,14 +364,14 @@ void Tmainform::lavToolbar()
     }
     m_k.MpuAsp = htmlMenu->addAction(QStringLiteral("Asp"));
     m_k.MpuAsp->setObjectName(QStringLiteral("MpuAsp"));
-    connect(m_k.MpuAsp, &QAction::triggered, this, &Tmainform::nytAsp);
+    connect(m_k.MpuAsp, &QAction::triggered, m_nye, &TNyeDokumenter::nytAsp);
     m_k.MpuAsa = htmlMenu->addAction(QStringLiteral("Global asa fil"));
     m_k.MpuAsa->setObjectName(QStringLiteral("MpuAsa"));
-    connect(m_k.MpuAsa, &QAction::triggered, this, &Tmainform::nytAsa);
+    connect(m_k.MpuAsa, &QAction::triggered, m_nye, &TNyeDokumenter::nytAsa);
     newHtmlKnap->setMenu(htmlMenu);
     toolbar->addWidget(newHtmlKnap);
 
-    fraKlicheKnap = new QToolButton;
+    auto *fraKlicheKnap = new QToolButton;
     fraKlicheKnap->setObjectName(QStringLiteral("fraKlicheKnap"));
     fraKlicheKnap->setDefaultAction(m_k.mFraKliche);
     toolbar->addWidget(fraKlicheKnap);
@@ -410,8 +407,8 @@ void Tmainform::visEditMenu(const QPoint &globalPos)
 {
     QMenu menu(this);
     // Above the usual entries: the suggestions for an underlined word under the mouse.
-    if (TEditor *edit = aktivEditor(); edit && m_stavekontrol)
-        menu.addActions(m_stavekontrol->menupunkter(edit, edit->posVedPunkt(globalPos), &menu));
+    if (TEditor *edit = aktivEditor(); edit && m_skrivehjaelp)
+        menu.addActions(m_skrivehjaelp->stavekontrol()->menupunkter(edit, edit->posVedPunkt(globalPos), &menu));
     menu.addActions({m_k.EditUndo, m_k.EditRedo, m_k.EditCut, m_k.EditCopy, m_k.EditPaste, m_k.EditSelectAll, m_k.EditDelete});
     menu.addSeparator();
     menu.addAction(m_k.pasteFromInfo);

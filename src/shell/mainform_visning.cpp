@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help while writing: completion as you type, the matching tag, the check's findings in
-// the text, and the live preview.
+// The live preview beside the documents, and the helps while writing on each document.
 
 #include "shell/mainform.h"
 
-#include "codewriting/emmetudvider.h"
-#include "codewriting/fuldfoerer.h"
-#include "codewriting/omdoebpar.h"
-#include "codewriting/partnertag.h"
-#include "codewriting/taginfo.h"
+#include "editor/editor.h"
 #include "shell/dokumentfaner.h"
-#include "shell/editfontform.h"
+#include "shell/skrivehjaelp.h"
 #include "shell/winform.h"
-#include "stavning/stavekontrol.h"
 #include "visning/visningsrude.h"
 
 #include <QAction>
@@ -25,9 +19,6 @@
 #include <QToolBar>
 
 namespace {
-
-// Set on an edit control once the helpers hear it.
-constexpr char kTilknyttet[] = "tavlevirkeVisning";
 
 // The file shown by edit, empty when it has none.
 QString filAf(const TDokumentVaert &vaert, const TEditor *edit)
@@ -42,22 +33,7 @@ QString filAf(const TDokumentVaert &vaert, const TEditor *edit)
 
 void Tmainform::startVisning()
 {
-    m_fuldfoerer = new TFuldfoerer(this, programdir, this);
-    m_fuldfoerer->setAktiv(editfontform()->fuldfoerelse);
-    m_partnerTag = new TPartnerTag(taginf->Nosluttagliste(), this);
-    m_omdoebPar = new TOmdoebPar(taginf->Nosluttagliste(), this);
-    m_emmet = new TEmmet(taginf->Nosluttagliste(), this);
-    m_stavekontrol = new TStavekontrol(taginf->Nosluttagliste(), this);
-
-    m_k.AmatchTag = lavAction("AmatchTag", QStringLiteral("Gå til modsvarende kode"),
-                          QStringLiteral("Gå mellem start- og slutkoden ved markøren: Ctrl+Alt+M"),
-                          QKeySequence(QStringLiteral("Ctrl+Alt+M")));
-    connect(m_k.AmatchTag, &QAction::triggered, this, &Tmainform::AmatchTagExecute);
-    dokumentKommando(m_k.AmatchTag);
-    if (auto *soeg = menuBar()->findChild<QMenu *>(QStringLiteral("mSoeg"))) {
-        soeg->addSeparator();
-        soeg->addAction(m_k.AmatchTag);
-    }
+    m_skrivehjaelp = new TSkrivehjaelp(this);
 
     m_k.Aforhaandsvisning = lavAction("Aforhaandsvisning", QStringLiteral("Forhåndsvisning"),
                                   QStringLiteral("Forhåndsvisning|Vis/Skjul siden som browseren viser den: Ctrl+Alt+P"),
@@ -68,8 +44,6 @@ void Tmainform::startVisning()
         vis->addAction(m_k.Aforhaandsvisning);
     if (toolbar)
         toolbar->addAction(m_k.Aforhaandsvisning);
-    const Teditfontform *f = editfontform();
-    setSkrivehjaelp(f->emmet, f->omdoebPar, f->stavning);
 }
 
 void Tmainform::visningTilknyt(TEditor *edit)
@@ -88,14 +62,7 @@ void Tmainform::visningTilknyt(TEditor *edit)
             });
         }
     }
-    if (!edit || edit->property(kTilknyttet).toBool())
-        return;
-    edit->setProperty(kTilknyttet, true);
-    m_fuldfoerer->tilknyt(edit);
-    m_partnerTag->tilknyt(edit);
-    m_omdoebPar->tilknyt(edit);
-    m_emmet->tilknyt(edit);
-    m_stavekontrol->tilknyt(edit);
+    m_skrivehjaelp->tilknyt(edit);
 }
 
 void Tmainform::AforhaandsvisningExecute(bool on)
@@ -130,26 +97,5 @@ void Tmainform::AforhaandsvisningExecute(bool on)
     }
     if (on)   // the area takes its new width once the splitter has laid out
         QTimer::singleShot(0, m_faner, &TDokumentFaner::tilpasVinduer);
-}
-
-void Tmainform::setFuldfoerelse(bool on)
-{
-    m_fuldfoerer->setAktiv(on);
-}
-
-void Tmainform::setSkrivehjaelp(bool emmet, bool omdoebPar, bool stavning)
-{
-    m_emmet->setAktiv(emmet);
-    m_stavekontrol->setAktiv(stavning);
-    m_omdoebPar->setAktiv(omdoebPar);
-}
-
-void Tmainform::AmatchTagExecute()
-{
-    TEditor *edit = aktivEditor();
-    if (!edit)
-        return;
-    if (!m_partnerTag->gaaTilPartner(edit))
-        visInfo(QStringLiteral("Ingen modsvarende kode ved markøren."));
 }
 

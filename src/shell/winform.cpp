@@ -7,6 +7,7 @@
 #include "shell/dokumentnavne.h"
 #include "shell/dokumentfaner.h"
 #include "shell/filvagt.h"
+#include "shell/gendanstyring.h"
 #include "shell/ftpstyring.h"
 #include "shell/informationstyring.h"
 #include "shell/mainform.h"
@@ -149,7 +150,7 @@ void Twinform::InfoCap()
 
 void Twinform::indlaesFil()
 {
-    if (const QString *gendannet = m_main->gendannetTekst()) {
+    if (const QString *gendannet = m_main->gendan()->gendannetTekst()) {
         Edit->setText(*gendannet);   // a restored text: the file on disk is left as it is
         stempel = core::FilStempel::afFil(Filnavn);
         return;

@@ -9,6 +9,7 @@
 #include "platform/afslutsignal.h"
 #include "platform/infobox.h"
 #include "shell/gendanform.h"
+#include "shell/gendanstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -85,7 +86,7 @@ int barn(int argc, char **argv)
     Twinform *w = m.dokumenter().first();
     w->Edit->setCaretPos(0);
     w->Edit->replaceRange(0, 0, kTilfoejet);   // the recovery file follows by its own timer
-    const QString fil = m.gendanLager()->filFor(w->docNo);
+    const QString fil = m.gendan()->lager()->filFor(w->docNo);
     while (qEnvironmentVariable("TST_GENDAN_SIGNAL") == u"KILL" && !QFile::exists(fil) && ur.elapsed() < 20000)
         QTest::qWait(50);
     if (qEnvironmentVariable("TST_GENDAN_SIGNAL") == u"KILL" && !QFile::exists(fil)) {
@@ -348,13 +349,13 @@ void TestGendan::killedProgramIsOfferedBack()
     QVERIFY(bokse.isEmpty());
 
     // The old copy went; this run's own copy replaced it, and saving removes that too.
-    m.gendanLager()->vent();
-    const QString egen = m.gendanLager()->filFor(w->docNo);
+    m.gendan()->lager()->vent();
+    const QString egen = m.gendan()->lager()->filFor(w->docNo);
     QVERIFY(QFileInfo::exists(egen));
     QCOMPARE(QDir(folder.path(QStringLiteral("Gendan"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
     navngivet<QAction>(&m, "FileSave")->trigger();
     QVERIFY(!w->isModified());
-    m.gendanLager()->vent();
+    m.gendan()->lager()->vent();
     QVERIFY(!QFileInfo::exists(egen));
     QCOMPARE(folder.readFile(QStringLiteral("side.html")),
              "\xEF\xBB\xBF" + QByteArray(kTilfoejet.toUtf8() + original.mid(3)).replace("\n", "\r\n"));   // saved as always

@@ -16,6 +16,7 @@
 #include "platform/infobox.h"
 #include "shell/mainform.h"
 #include "shell/newform.h"
+#include "shell/nyedokumenter.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
@@ -80,7 +81,7 @@ private slots:
         m->openwin(QString(), ".html");
         for (const char *n : names)
             QVERIFY2(m->findChild<QAction *>(n)->isEnabled(), n);
-        QCOMPARE(m->bog->tabText(m->bog->indexOf(s->side6)), QString("Design"));
+        QCOMPARE(navngivet<QTabWidget>(m.get(), "bog")->tabText(navngivet<QTabWidget>(m.get(), "bog")->indexOf(s->side6)), QString("Design"));
     }
 
     // Each window opens from the page, writes at the caret, gives the keyboard back to the
@@ -119,7 +120,7 @@ private slots:
         Twinform *w = m->openwin(QString(), ".html");
         w->Edit->setText("før\n");
         w->Edit->setCaretPos(w->Edit->length());
-        m->bog->setCurrentWidget(s->side6);
+        navngivet<QTabWidget>(m.get(), "bog")->setCurrentWidget(s->side6);
 
         s->side6->findChild<QToolButton *>(pageButton)->click();
         auto *vindue = m->findChild<QWidget *>(window);
@@ -435,7 +436,7 @@ private slots:
     void newDocumentWithDesignCss()
     {
         s->udskrivCSSform()->felter->designNavnEdit->setText("s");
-        Tnewform *f = m->newform();
+        Tnewform *f = m->nyeDokumenter()->newform();
         f->typeGroup->button(Tnewform::Stylesheet)->click();
         for (QCheckBox *c : {f->css1, f->css2, f->css3, f->css4})
             c->setChecked(false);

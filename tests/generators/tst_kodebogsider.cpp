@@ -8,6 +8,7 @@
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
+#include "testsupport/widgets.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -83,7 +84,7 @@ private slots:
 
     void countFieldsFiltered()
     {
-        m->bog->setCurrentWidget(s->side3);
+        navngivet<QTabWidget>(m.get(), "bog")->setCurrentWidget(s->side3);
         s->linksAntalEdit->setFocus();
         s->linksAntalEdit->selectAll();
         QTest::keyClicks(s->linksAntalEdit, "1a2");

@@ -9,6 +9,7 @@
 #include "gendan/gendanvagt.h"
 #include "platform/infobox.h"
 #include "shell/filvagt.h"
+#include "shell/gendanstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -234,8 +235,8 @@ void TestAendringer::recoveryThatCannotBeWrittenIsSaid()
     QVERIFY(QFile::remove(pf.path(QStringLiteral("Gendan"))));
     w->Edit->replaceRange(0, 0, QStringLiteral("!"));
     w->gendanVagt->skrivNu();
-    m.gendanLager()->vent();
-    QVERIFY(QFile::exists(m.gendanLager()->filFor(w->docNo)));
+    m.gendan()->lager()->vent();
+    QVERIFY(QFile::exists(m.gendan()->lager()->filFor(w->docNo)));
     w->setModified(false);
 }
 

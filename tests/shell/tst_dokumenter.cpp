@@ -8,6 +8,7 @@
 #include "shell/filvalg.h"
 #include "shell/mainform.h"
 #include "shell/newform.h"
+#include "shell/nyedokumenter.h"
 #include "shell/openform.h"
 #include "shell/spmform.h"
 #include "shell/typeform.h"
@@ -176,7 +177,7 @@ void TestDokumenter::nytDokument()
     Spy spy;
     Tmainform m;
     m.show();
-    Tnewform *f = m.newform();
+    Tnewform *f = m.nyeDokumenter()->newform();
     f->typeGroup->button(type)->setChecked(true);
     f->cssRadio->button(css)->setChecked(true);
     f->scriptRadio->button(script)->setChecked(true);
@@ -240,7 +241,7 @@ void TestDokumenter::fromTemplate()
         folder.writeFile(QStringLiteral("Klicheer/kliche.xml"), "<p>kliche</p>\r\n");
     Tmainform m;
     m.show();
-    Topenform *f = m.openform();
+    Topenform *f = m.nyeDokumenter()->openform();
     QCOMPARE(f->rowCount(), 11);   // no type list: the built-in rows
     QTreeWidgetItem *xml = f->filliste->topLevelItem(1);
     QCOMPARE(xml->text(1), QStringLiteral(".xml"));
@@ -484,11 +485,11 @@ void TestDokumenter::everyWayOfOpeningTypesIntoTheNewPage()
         spy.names << side;
         press(Qt::Key_O);
     } else if (way == QLatin1String("Nyt dokument")) {
-        clickLater(m.newform()->udskrivKnap);
+        clickLater(m.nyeDokumenter()->newform()->udskrivKnap);
         navngivet<QAction>(&m, "AnewDokument")->trigger();
     } else if (way == QLatin1String("Fra kliche")) {
-        m.openform()->filliste->setCurrentItem(m.openform()->filliste->topLevelItem(1));
-        clickLater(m.openform()->okKnap);
+        m.nyeDokumenter()->openform()->filliste->setCurrentItem(m.nyeDokumenter()->openform()->filliste->topLevelItem(1));
+        clickLater(m.nyeDokumenter()->openform()->okKnap);
         navngivet<QAction>(&m, "mFraKliche")->trigger();
     } else if (way == QLatin1String("tab click")) {
         QTest::mouseClick(navngivet<QTabBar>(&m, "tc"), Qt::LeftButton, {}, navngivet<QTabBar>(&m, "tc")->tabRect(0).center());
@@ -552,8 +553,8 @@ void TestDokumenter::typeDialog()
     Spy spy;
     folder.writeFile(QStringLiteral("Egenskaber/typeliste.txt"), "Hjemmeside\r\n*.html\r\n1\r\nTekst\r\n*.txt\r\n0\r\n");
     Tmainform m;
-    QCOMPARE(shell::filterTekst(m.filterListe), QStringLiteral("Hjemmeside (*.html)|*.html"));
-    Ttypeform *f = m.typeform();
+    QCOMPARE(shell::filterTekst(m.nyeDokumenter()->filterListe()), QStringLiteral("Hjemmeside (*.html)|*.html"));
+    Ttypeform *f = m.nyeDokumenter()->typeform();
     QCOMPARE(f->typeliste->topLevelItemCount(), 2);
 
     f->typeliste->clearSelection();
@@ -581,18 +582,18 @@ void TestDokumenter::typeDialog()
     QVERIFY(f->isItTextfile(QStringLiteral(".CSS")));
     QVERIFY(!f->isItTextfile(QStringLiteral(".html")));
 
-    m.openform();
+    m.nyeDokumenter()->openform();
     f->saveknap->click();
     QStringList lines;
     QVERIFY(core::readLines(folder.path(QStringLiteral("Egenskaber/typeliste.txt")), lines).ok);
     QCOMPARE(lines, (QStringList{"Stylesheet", "*.css", "1", "Tekst", "*.txt", "0"}));
-    QCOMPARE(shell::filterTekst(m.filterListe), QStringLiteral("Stylesheet (*.css)|*.css"));
-    QCOMPARE(m.openform()->rowCount(), 1);
+    QCOMPARE(shell::filterTekst(m.nyeDokumenter()->filterListe()), QStringLiteral("Stylesheet (*.css)|*.css"));
+    QCOMPARE(m.nyeDokumenter()->openform()->rowCount(), 1);
 
     // All types unticked: an empty filter and an empty chooser.
-    m.GemTypeliste({{"Stylesheet", "*.css", false}});
-    QVERIFY(m.filterListe.isEmpty());
-    QCOMPARE(m.openform()->rowCount(), 0);
+    m.nyeDokumenter()->GemTypeliste({{"Stylesheet", "*.css", false}});
+    QVERIFY(m.nyeDokumenter()->filterListe().isEmpty());
+    QCOMPARE(m.nyeDokumenter()->openform()->rowCount(), 0);
 }
 
 QTEST_MAIN(TestDokumenter)

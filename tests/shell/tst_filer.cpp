@@ -192,18 +192,18 @@ void TestFiler::closingRecordsWhenAutomatic()
         Twinform *w = m.openwin(fil, QStringLiteral(".html"));
         QVERIFY(w);
         QVERIFY(m.lukDokument(w));
-        QCOMPARE(stier(*m.ReopenFiler), QStringList{fil});
-        QCOMPARE(m.ReopenFiler->Ropen.first().Caption, QStringLiteral(" side.html"));
-        QCOMPARE(stier(*m.ReopenDir), QStringList{d.path() + u'/'});
+        QCOMPARE(stier(*navngivet<TReopenFiler>(&m, "ReopenFiler")), QStringList{fil});
+        QCOMPARE(navngivet<TReopenFiler>(&m, "ReopenFiler")->Ropen.first().Caption, QStringLiteral(" side.html"));
+        QCOMPARE(stier(*navngivet<TReopenFiler>(&m, "ReopenDir")), QStringList{d.path() + u'/'});
         m.close();
     }
     // Written at close, read at the next start.
     Tmainform m2;
-    QCOMPARE(stier(*m2.ReopenFiler), QStringList{fil});
-    m2.MReopen->popup(QPoint());   // opening the submenu builds its entries
-    QTRY_VERIFY(m2.MReopen->actions().size() >= 3);
-    QCOMPARE(m2.MReopen->actions().at(0)->text(), QStringLiteral("Filliste"));
-    m2.MReopen->hide();
+    QCOMPARE(stier(*navngivet<TReopenFiler>(&m2, "ReopenFiler")), QStringList{fil});
+    navngivet<QMenu>(&m2, "MReopen")->popup(QPoint());   // opening the submenu builds its entries
+    QTRY_VERIFY(navngivet<QMenu>(&m2, "MReopen")->actions().size() >= 3);
+    QCOMPARE(navngivet<QMenu>(&m2, "MReopen")->actions().at(0)->text(), QStringLiteral("Filliste"));
+    navngivet<QMenu>(&m2, "MReopen")->hide();
 }
 
 void TestFiler::openAndSaveThroughTheBrowser()

@@ -8,6 +8,7 @@
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/filvalg.h"
+#include "shell/kodepaneler.h"
 #include "shell/mainform.h"
 #include "shell/mainopt.h"
 #include "shell/spmform.h"
@@ -470,8 +471,8 @@ void TestShell::exitWritesSettingsReadAtNextStart()
         Tmainform m;
         m.show();
         QCOMPARE(m.width(), 918);
-        m.AattributpanelExecute();   // hide
-        m.AattributpanelExecute();   // show again while the code panel shows
+        navngivet<QAction>(&m, "Aattributpanel")->trigger();   // hide
+        navngivet<QAction>(&m, "Aattributpanel")->trigger();   // show again while the code panel shows
         QCOMPARE(m.mainOpt().PanelPlacering, 4);
         QVERIFY(m.close());
     }
@@ -519,34 +520,34 @@ void TestShell::panelToggles()
     TestProgramFolder folder;
     Spy spy;
     Tmainform m;   // defaults: both panels shown (3)
-    struct Step { void (Tmainform::*toggle)(); int placering; bool kode; bool attr; };
+    struct Step { const char *toggle; int placering; bool kode; bool attr; };
     const Step steps[] = {
-        {&Tmainform::AkodepanelExecute, 2, false, true},
-        {&Tmainform::AattributpanelExecute, 0, false, false},
-        {&Tmainform::AattributpanelExecute, 2, false, true},
-        {&Tmainform::AkodepanelExecute, 3, true, true},
-        {&Tmainform::AattributpanelExecute, 1, true, false},
-        {&Tmainform::AkodepanelExecute, 0, false, false},
-        {&Tmainform::AkodepanelExecute, 1, true, false},
-        {&Tmainform::AattributpanelExecute, 4, true, true},
+        {"Akodepanel", 2, false, true},
+        {"Aattributpanel", 0, false, false},
+        {"Aattributpanel", 2, false, true},
+        {"Akodepanel", 3, true, true},
+        {"Aattributpanel", 1, true, false},
+        {"Akodepanel", 0, false, false},
+        {"Akodepanel", 1, true, false},
+        {"Aattributpanel", 4, true, true},
     };
     for (const Step &s : steps) {
-        (m.*s.toggle)();
+        navngivet<QAction>(&m, s.toggle)->trigger();
         QCOMPARE(m.mainOpt().PanelPlacering, s.placering);
         QCOMPARE(!navngivet<QWidget>(&m, "KodePanel")->isHidden(), s.kode);
         QCOMPARE(!navngivet<QWidget>(&m, "AttributPanel")->isHidden(), s.attr);
         QCOMPARE(navngivet<QAction>(&m, "Akodepanel")->isChecked(), s.kode);
     }
-    const bool bog = !m.bog->isHidden();
-    m.AkodebogExecute();
-    QCOMPARE(!m.bog->isHidden(), !bog);
-    m.AfilpanelExecute();
+    const bool bog = !navngivet<QTabWidget>(&m, "bog")->isHidden();
+    navngivet<QAction>(&m, "Akodebog")->trigger();
+    QCOMPARE(!navngivet<QTabWidget>(&m, "bog")->isHidden(), !bog);
+    navngivet<QAction>(&m, "Afilpanel")->trigger();
     QVERIFY(!m.filPanel->isHidden());
     // The code book is low on its first page and higher on the others.
-    m.bog->setCurrentIndex(2);
-    QCOMPARE(m.bog->height(), 136);
-    m.bog->setCurrentIndex(0);
-    QCOMPARE(m.bog->height(), 64);
+    navngivet<QTabWidget>(&m, "bog")->setCurrentIndex(2);
+    QCOMPARE(navngivet<QTabWidget>(&m, "bog")->height(), 136);
+    navngivet<QTabWidget>(&m, "bog")->setCurrentIndex(0);
+    QCOMPARE(navngivet<QTabWidget>(&m, "bog")->height(), 64);
 }
 
 void TestShell::tabsFollowWindows()
@@ -637,7 +638,7 @@ void TestShell::endTagAndLookupKeysReachTheCommands()
 
     // Nothing open at the caret: a status text, no message.
     w->Edit->setText(QStringLiteral("tekst"));
-    m.AslutkodeExecute();
+    m.kodepaneler()->AslutkodeExecute();
     QCOMPARE(m.infobar->text(), QStringLiteral("Der er ingen aktuel kode."));
 
     // Automatic mode needs a page that starts with "<".

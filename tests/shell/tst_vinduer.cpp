@@ -572,14 +572,14 @@ void TestVinduer::codeBookPagesFitTheirRoom()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     m.resize(m.minimumSize());
-    for (int i = 0; i < m.bog->count(); ++i) {
-        m.bog->setCurrentIndex(i);
+    for (int i = 0; i < navngivet<QTabWidget>(&m, "bog")->count(); ++i) {
+        navngivet<QTabWidget>(&m, "bog")->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        QWidget *page = m.bog->widget(i);
+        QWidget *page = navngivet<QTabWidget>(&m, "bog")->widget(i);
         const QSize need = page->minimumSizeHint();
         const QSize room = page->size();
         QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5").arg(m.bog->tabText(i)).arg(need.width())
+                 qPrintable(QStringLiteral("%1 needs %2x%3, has %4x%5").arg(navngivet<QTabWidget>(&m, "bog")->tabText(i)).arg(need.width())
                                 .arg(need.height()).arg(room.width()).arg(room.height())));
     }
 }
