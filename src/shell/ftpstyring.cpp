@@ -8,6 +8,7 @@
 #include "platform/infobox.h"
 #include "shell/dokumentnavne.h"
 #include "shell/filtyper.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/nyedokumenter.h"
 #include "shell/spmform.h"
@@ -158,7 +159,7 @@ void TFtpStyring::visFtpKnapper()
         w->toolbarFtp->setVisible(m_main->mainOpt().visFtpFunktioner);
     // The file panel's two FTP buttons follow the same setting (a tool bar shows or hides
     // its widgets through their actions).
-    QToolBar *bar = m_main->filpanel()->filBar;
+    QToolBar *bar = m_main->filhaandtering()->filpanel()->filBar;
     for (QAction *a : bar->actions())
         if (QWidget *b = bar->widgetForAction(a);
             b && (b->objectName() == QLatin1String("ftpPropKnap") || b->objectName() == QLatin1String("ftpKnap")))

@@ -14,6 +14,7 @@
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/editfontform.h"
+#include "shell/filhaandtering.h"
 #include "shell/filvagt.h"
 #include "shell/gendanstyring.h"
 #include "shell/ftpstyring.h"
@@ -22,7 +23,6 @@
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
 #include "shell/nyedokumenter.h"
-#include "shell/seneste.h"
 #include "shell/filvalg.h"
 #include "shell/visualstyles.h"
 #include "filemanager/filpanel.h"
@@ -114,7 +114,7 @@ void Tmainform::FormCreate()
     m_info = new TInformationStyring(this);
     m_ftp = new TFtpStyring(this);
     m_nye = new TNyeDokumenter(this);
-    m_seneste = new TSeneste(this);
+    m_filer = new TFilhaandtering(this);
     m_filVagt = new TFilVagt(this, [this](Twinform *w) { skrivDokument(w, w->Filnavn); });
 
     setMinimumSize(kMinWidth, kMinHeight);
@@ -157,7 +157,7 @@ void Tmainform::FormCreate()
     // The file type list feeds the file panel's filter.
     m_nye->hentTypeliste();
 
-    startFilhaandtering();
+    m_filer->start();
     startVisning();
     lavValidering();
     setAcceptDrops(true);
@@ -185,8 +185,7 @@ void Tmainform::lavArbejdsflade()
 
     connect(m_faner->omraade(), &QMdiArea::subWindowActivated, this, &Tmainform::onSubWindowActivated);
 
-    filPanel = lavFilPanel();
-    filPanel->setMinimumWidth(150);
+    QWidget *filPanel = m_filer->lavFilPanel();
 
     arbejdsflade->addWidget(m_kodepaneler->kodePanel());
     arbejdsflade->addWidget(m_kodepaneler->attributPanel());
@@ -224,9 +223,9 @@ void Tmainform::anvendMainOpt(const shell::MainOpt &o)
     shell::applyVisualStyle(m_opt.designName);
     if (QFileInfo(o.dirBoksFolder).isDir()) {
         QDir::setCurrent(o.dirBoksFolder);
-        m_filPanel->setMappe(o.dirBoksFolder);
+        m_filer->filpanel()->setMappe(o.dirBoksFolder);
     }
-    filPanel->setVisible(o.filPanelVisible);
+    m_filer->filpanel()->setVisible(o.filPanelVisible);
     m_kodebog->bog()->setVisible(o.bogVisible);
     m_ftp->visFtpKnapper();
     m_kodepaneler->setListehoejder(o.betweenlisteHeight, o.valuelisteHeight);
@@ -235,7 +234,7 @@ void Tmainform::anvendMainOpt(const shell::MainOpt &o)
     platform::placerIndre(this, QRect(o.left, o.top, qMax(o.width, kMinWidth), qMax(o.height, kMinHeight)));
     m_kodebog->lille();
     m_k.Akodebog->setChecked(!m_kodebog->bog()->isHidden());
-    m_k.Afilpanel->setChecked(!filPanel->isHidden());
+    m_k.Afilpanel->setChecked(!m_filer->filpanel()->isHidden());
     const int panel = 170;
     arbejdsflade->setSizes({panel, panel, qMax(width() - 2 * panel - o.filPanelWidth, 300), o.filPanelWidth});
 }
@@ -243,18 +242,18 @@ void Tmainform::anvendMainOpt(const shell::MainOpt &o)
 void Tmainform::gemMainOpt()
 {
     shell::MainOpt o = m_opt;
-    if (!m_filPanel->mappe().isEmpty())
-        o.dirBoksFolder = m_filPanel->mappe();
+    if (!m_filer->filpanel()->mappe().isEmpty())
+        o.dirBoksFolder = m_filer->filpanel()->mappe();
     const QRect g = normalGeometry();
     o.top = g.top();
     o.left = g.left();
     o.width = g.width();
     o.height = g.height();
-    o.filPanelVisible = !filPanel->isHidden();
+    o.filPanelVisible = !m_filer->filpanel()->isHidden();
     o.filPanelSplitterVisible = o.filPanelVisible;
     o.bogVisible = !m_kodebog->bog()->isHidden();
     if (o.filPanelVisible)
-        o.filPanelWidth = filPanel->width();
+        o.filPanelWidth = m_filer->filpanel()->width();
     if (const int h = m_kodepaneler->betweenHoejde(); h > 0)
         o.betweenlisteHeight = h;
     if (const int h = m_kodepaneler->valueHoejde(); h > 0)
@@ -271,12 +270,6 @@ QFont Tmainform::editorFont() const
 }
 
 // ---------------------------------------------------------------- panels
-
-void Tmainform::AfilpanelExecute()
-{
-    filPanel->setVisible(filPanel->isHidden());
-    m_k.Afilpanel->setChecked(!filPanel->isHidden());
-}
 
 // ---------------------------------------------------------------- showing and closing
 
@@ -302,7 +295,7 @@ void Tmainform::FormShow()
         const QString last = QFileInfo(m_params.last()).absolutePath();
         m_opt.dirBoksFolder = last;
         QDir::setCurrent(last);
-        m_filPanel->setMappe(last);
+        m_filer->filpanel()->setMappe(last);
     }
     // The file panel always starts with its first filter.
     m_opt.filterIndex = 0;
@@ -393,7 +386,7 @@ void Tmainform::afslutUdenSpoergsmaal()
     m_gendan->lager()->vent();
     // The recent lists get the open documents, as when they close one by one at a normal exit.
     for (qsizetype i = wins.size() - 1; i >= 0; --i)
-        filhaandteringVedLuk(wins[i]);
+        m_filer->vedLuk(wins[i]);
     gemVedAfslutning();
     QCoreApplication::exit(0);
 }
@@ -403,7 +396,7 @@ void Tmainform::gemVedAfslutning()
     m_kodekontrol->gemPosition();
     lukValidering();
     m_info->lukInfoVinduer();
-    gemFilhaandtering();
+    m_filer->gem();
     gemMainOpt();
 }
 
@@ -562,7 +555,7 @@ void Tmainform::dokumentLukker(Twinform *win)
         win->gendanVagt->dokumentLukket();
     emit m_haendelser.dokumentLukket(win->Edit);
     m_kodekontrol->lukKontrol(win->docNo);
-    filhaandteringVedLuk(win);
+    m_filer->vedLuk(win);
     m_kodepaneler->setAutokode(false);
     autokodeCheckClick();
     if (taginf->Editor() == win->Edit)
@@ -638,7 +631,7 @@ void Tmainform::opdaterActions()
     m_k.ALukAlleDoc->setEnabled(n > 1);
     const Twinform *w = aktivWin();
     m_k.FileSave->setEnabled(w && w->isModified());
-    opdaterFilActions();
+    m_filer->opdaterActions();
     opdaterKodeActions();
 }
 

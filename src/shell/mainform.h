@@ -39,9 +39,7 @@ class TKodekontrol;
 class Tvalideringsform;
 class TNyeDokumenter;
 class Twinform;
-class TFilPanel;
-class Topenfilform;
-class TSeneste;
+class TFilhaandtering;
 class Tfindform;
 class TfindDialog;
 class Tprintform;
@@ -141,11 +139,8 @@ public:
     QString filPanelFil() const override;
     Filter filPanelFilter() const override;
 
-    // --- Files: the file browser, the file panel and the recent lists
-    Topenfilform *openfilform();      // made on first use
-    TFilPanel *filpanel() const { return m_filPanel; }
-    TSeneste *seneste() const { return m_seneste; }
-    void aGemFunkExecute();
+    // --- Files: the file panel, the file browser and the recent lists
+    TFilhaandtering *filhaandtering() const { return m_filer; }
 
     // --- FTP: uploads, its settings window and tool bars
     TFtpStyring *ftp() const { return m_ftp; }
@@ -221,11 +216,7 @@ public:
     // Controls
     QToolBar *toolbar = nullptr;
     QSplitter *arbejdsflade = nullptr;
-    QWidget *filPanel = nullptr;
     QLabel *infobar = nullptr;
-
-    // The file panel in the Vis menu
-    void AfilpanelExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -237,14 +228,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The file handling's parts of creating, closing and the menus (mainform_filpanel.cpp).
-    QWidget *lavFilPanel();
-    void startFilhaandtering();
-    void gemFilhaandtering();
-    void filhaandteringVedLuk(Twinform *win);
-    void opdaterFilActions();
-    TFilPanel *m_filPanel = nullptr;
-    Topenfilform *m_openfilform = nullptr;
     // Writes the text in its encoding (asking before changing it); false when nothing was written.
     bool skrivDokument(Twinform *win, const QString &path);
     void FormCreate();
@@ -277,7 +260,7 @@ private:
     TInformationStyring *m_info = nullptr;
     TFtpStyring *m_ftp = nullptr;
     TNyeDokumenter *m_nye = nullptr;
-    TSeneste *m_seneste = nullptr;
+    TFilhaandtering *m_filer = nullptr;
     shell::MainOpt m_opt;
     Tfindform *m_findform = nullptr;
     TfindDialog *m_findDialog = nullptr;

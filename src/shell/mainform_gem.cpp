@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving documents: under their name, under a new name, and closing other windows on a file.
 
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 
 #include "core/textfile.h"
@@ -86,7 +87,7 @@ bool Tmainform::GemSomDokument(Twinform *win)
     }
     // The browser shows in save mode beside the documents; its "Gem" calls GemSom. Nothing
     // is written yet.
-    Topenfilform *f = openfilform();
+    Topenfilform *f = m_filer->openfilform();
     f->makeDrevTekstMenu();
     f->gemMode(Filnavnet);
     f->show();

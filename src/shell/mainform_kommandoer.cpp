@@ -10,6 +10,7 @@
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
 #include "shell/nyedokumenter.h"
+#include "shell/filhaandtering.h"
 #include "shell/seneste.h"
 #include "shell/skrivehjaelp.h"
 #include "shell/winform.h"
@@ -86,7 +87,7 @@ void Tmainform::lavFilActions()
     // Switches the visible file browser to saving.
     m_k.aGemFunk = lavAction("aGemFunk", QStringLiteral("Gem funktion"), QStringLiteral("Aktiver gemfunktion"), {}, "document-save");
     m_k.aGemFunk->setEnabled(false);
-    connect(m_k.aGemFunk, &QAction::triggered, this, &Tmainform::aGemFunkExecute);
+    connect(m_k.aGemFunk, &QAction::triggered, m_filer, &TFilhaandtering::aGemFunkExecute);
     m_k.FileSave = lavAction("FileSave", QStringLiteral("Gem"), QStringLiteral("Gem aktuelle dokument: Ctrl+S"),
                          QKeySequence(QStringLiteral("Ctrl+S")), "document-save");
     connect(m_k.FileSave, &QAction::triggered, this, [this] {
@@ -154,7 +155,7 @@ void Tmainform::lavVisActions()
     m_k.Afilpanel = lavAction("Afilpanel", QStringLiteral("Filpanel"), QStringLiteral("Vis/Skjul filpanelet"), {}, "folder");
     for (QAction *a : {m_k.Akodepanel, m_k.Aattributpanel, m_k.Akodebog, m_k.Afilpanel})
         a->setCheckable(true);
-    connect(m_k.Afilpanel, &QAction::triggered, this, &Tmainform::AfilpanelExecute);
+    connect(m_k.Afilpanel, &QAction::triggered, m_filer, &TFilhaandtering::AfilpanelExecute);
     m_k.AlinjeNumre = lavAction("AlinjeNumre", QStringLiteral("Linjenumre"), QStringLiteral("Vis/Skjul linjenumre i dokumenterne"));
     m_k.AlinjeNumre->setCheckable(true);
     m_k.AlinjeNumre->setChecked(true);
@@ -256,7 +257,7 @@ void Tmainform::lavMenuer()
     fil->addAction(m_k.AnewDokument);
     fil->addAction(m_k.FileOpen);
     fil->addSeparator();
-    m_seneste->lavMenuer(fil);
+    m_filer->seneste()->lavMenuer(fil);
     fil->addSeparator();
     fil->addAction(m_k.FileSave);
     fil->addAction(m_k.FileSaveAs);

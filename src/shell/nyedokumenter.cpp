@@ -12,6 +12,7 @@
 #include "platform/infobox.h"
 #include "shell/dokumentnavne.h"
 #include "shell/filvalg.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/newform.h"
 #include "shell/openform.h"
@@ -159,7 +160,7 @@ void TNyeDokumenter::FileOpenExecute()
         return;
     }
     // The program's own browser, modeless beside the documents.
-    Topenfilform *f = m_main->openfilform();
+    Topenfilform *f = m_main->filhaandtering()->openfilform();
     f->makeDrevTekstMenu();
     f->aabenMode();
     f->show();

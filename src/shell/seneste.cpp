@@ -4,6 +4,7 @@
 #include "filemanager/filpanel.h"
 #include "platform/infobox.h"
 #include "shell/dokumentnavne.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/reopenfiler.h"
 #include "shell/winform.h"
@@ -134,5 +135,5 @@ void TSeneste::ReopenDirKlik(const QString &Filnavn)
     if (Filnavn.isEmpty())
         return;
     QDir::setCurrent(Filnavn);
-    m_main->filpanel()->setMappe(Filnavn);
+    m_main->filhaandtering()->filpanel()->setMappe(Filnavn);
 }

@@ -11,6 +11,7 @@
 #include "information/webrude.h"
 #include "platform/infobox.h"
 #include "shell/informationstyring.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "testsupport/testenv.h"
@@ -336,7 +337,7 @@ private slots:
         QVERIFY(venterPaa(info, QStringLiteral("color.html")));
         info->redigerCheck->setChecked(true);
         navngivet<QAction>(main.get(), "Afilpanel")->trigger();   // the file panel shown follows the edited page's folder
-        QVERIFY(main->filpanel()->isVisible());
+        QVERIFY(main->filhaandtering()->filpanel()->isVisible());
         main->HelpInfo(QStringLiteral("CSS.txt"), QStringLiteral("margin"));
         QVERIFY(venterPaa(info, QStringLiteral("margin.html")));
         QVERIFY(main->vinduePaaFil(folder->path("Struktur/CSS/tekstfiler/margin.html")));

@@ -7,6 +7,7 @@
 #include "filemanager/filpanel.h"
 #include "shell/editfontform.h"
 #include "shell/egenskabsform.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -273,7 +274,7 @@ void TestEgenskaber::ftpButtonsFollowTheCheckBox()
     Twinform *w = m.openwin({}, QStringLiteral(".html"));
     QVERIFY(!w->toolbarFtp->isVisibleTo(w));
     // The file panel's buttons, shown and hidden through their tool bar actions.
-    QToolBar *filBar = m.filpanel()->filBar;
+    QToolBar *filBar = m.filhaandtering()->filpanel()->filBar;
     auto panelKnapVises = [filBar](const char *navn) {
         for (QAction *a : filBar->actions())
             if (QWidget *b = filBar->widgetForAction(a); b && b->objectName() == QLatin1String(navn))

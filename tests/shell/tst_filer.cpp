@@ -8,6 +8,7 @@
 #include "platform/infobox.h"
 #include "platform/papirkurv.h"
 #include "shell/ftpstyring.h"
+#include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/reopenfiler.h"
 #include "shell/spmform.h"
@@ -220,7 +221,7 @@ void TestFiler::openAndSaveThroughTheBrowser()
     m.show();
     bokse.clear();   // the start-up note about the missing data files of this bare folder
     navngivet<QAction>(&m, "FileOpen")->trigger();
-    Topenfilform *f = m.openfilform();
+    Topenfilform *f = m.filhaandtering()->openfilform();
     QVERIFY(f->isVisible());
     QCOMPARE(f->windowTitle(), QStringLiteral("Åben dokument"));
     f->visMappe(d.path());
@@ -264,7 +265,7 @@ void TestFiler::filePanelCopyKeepsExistingFiles()
     skriv(d.filePath(QStringLiteral("a.html")), "a");
     skriv(d.filePath(QStringLiteral("a.jpeg")), "j");
     Tmainform m;
-    TFilPanel *p = m.filpanel();
+    TFilPanel *p = m.filhaandtering()->filpanel();
     p->setMappe(d.path());
     p->filBoks->setCurrentRow(0);
     QCOMPARE(m.filPanelFil(), d.filePath(QStringLiteral("a.html")));
@@ -329,7 +330,7 @@ void TestFiler::keyboardInTheBrowser()
     platform::setInfoBoxHandler([&](const QString &t) { bokse << t; });
     Tmainform m;
     m.show();
-    m.filpanel()->setMappe(panel.path());
+    m.filhaandtering()->filpanel()->setMappe(panel.path());
     QVERIFY(m.nytDokument(QStringLiteral(".html"), QStringLiteral("<p>ny</p>")));
     Twinform *w = m.aktivWin();
     bokse.clear();
@@ -337,7 +338,7 @@ void TestFiler::keyboardInTheBrowser()
     // "Gem som": the keyboard is in the name field, which keeps the document's name when the
     // list moves to a folder that starts with a script.
     navngivet<QAction>(&m, "FileSaveAs")->trigger();
-    Topenfilform *f = m.openfilform();
+    Topenfilform *f = m.filhaandtering()->openfilform();
     auto *navn = navngivet<QLineEdit>(f, "EditFilnavn");
     auto *liste = navngivet<QListView>(f, "openbox");
     f->visMappe(d.path());
@@ -441,7 +442,7 @@ void TestFiler::typedPathsInTheBrowser()
         } else {
             navngivet<QAction>(&m, "FileOpen")->trigger();
         }
-        Topenfilform *f = m.openfilform();
+        Topenfilform *f = m.filhaandtering()->openfilform();
         f->visMappe(d.path());
         bokse.clear();
         auto *felt = navngivet<QLineEdit>(f, gem ? "EditFilnavn" : "EditSti");
@@ -500,12 +501,12 @@ void TestFiler::enterInADestructiveQuestionKeepsTheFiles()
     skriv(kurv + QStringLiteral("smidt.html"), "smidt");
     Tmainform m;
     m.show();
-    Topenfilform *f = m.openfilform();
+    Topenfilform *f = m.filhaandtering()->openfilform();
     auto *liste = navngivet<QListView>(f, "openbox");
     {
         EnterSvar svar;
         if (hvor == QLatin1String("filpanel")) {
-            TFilPanel *p = m.filpanel();
+            TFilPanel *p = m.filhaandtering()->filpanel();
             p->setMappe(d.path());
             p->filBoks->setCurrentRow(0);
             p->AsletFil->trigger();
@@ -560,7 +561,7 @@ void TestFiler::knownFoldersAndTheFirstFolder()
     QVERIFY(m.openwin(d.filePath(QStringLiteral("side.html")), QStringLiteral(".html")));
     // The first showing starts in the active document's folder.
     navngivet<QAction>(&m, "FileOpen")->trigger();
-    Topenfilform *f = m.openfilform();
+    Topenfilform *f = m.filhaandtering()->openfilform();
     QCOMPARE(f->funk->FGrundmappe, d.path());
     // The arrows beside "Kendte" and "Delte" open their menus.
     for (const auto &[knap, menu] : {std::pair{"kendteKnap", "PUkendte"}, std::pair{"delteKnap", "PUdelte"}}) {
@@ -593,7 +594,7 @@ void TestFiler::mouseClickInThePanelEnablesItsCommands()
     m.mainOpt().visFtpFunktioner = true;   // the upload button shows
     m.ftp()->visFtpKnapper();
     m.show();
-    TFilPanel *p = m.filpanel();
+    TFilPanel *p = m.filhaandtering()->filpanel();
     p->setMappe(d.path());
     auto *filBoks = navngivet<QListWidget>(&m, "filBoks");
     const QList<QAction *> kommandoer{navngivet<QAction>(&m, "AuploadFile"), p->Agogo, p->ACopy, p->ARename, p->AsletFil};
@@ -619,7 +620,7 @@ void TestFiler::unreadableFolderSaysSo()
     Tmainform m;
     m.show();
     navngivet<QAction>(&m, "FileOpen")->trigger();
-    Topenfilform *f = m.openfilform();
+    Topenfilform *f = m.filhaandtering()->openfilform();
     UlaeseligMappe laast(d.filePath(QStringLiteral("laast")));
     QVERIFY(laast.ok());
     f->visMappe(d.filePath(QStringLiteral("laast")));
@@ -627,7 +628,7 @@ void TestFiler::unreadableFolderSaysSo()
     QCOMPARE(navngivet<QStatusBar>(f, "infobar")->currentMessage(),
              QStringLiteral("Mappen kan ikke læses. Du har ikke adgang til filen eller mappen."));
     // The file panel says it too, in a line that cannot be chosen as a file.
-    m.filpanel()->setMappe(d.filePath(QStringLiteral("laast")));
+    m.filhaandtering()->filpanel()->setMappe(d.filePath(QStringLiteral("laast")));
     auto *filBoks = navngivet<QListWidget>(&m, "filBoks");
     QCOMPARE(filBoks->count(), 1);
     QCOMPARE(filBoks->item(0)->text(), QStringLiteral("Mappen kan ikke læses. Du har ikke adgang til filen eller mappen."));

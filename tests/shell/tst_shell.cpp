@@ -542,7 +542,7 @@ void TestShell::panelToggles()
     navngivet<QAction>(&m, "Akodebog")->trigger();
     QCOMPARE(!navngivet<QTabWidget>(&m, "bog")->isHidden(), !bog);
     navngivet<QAction>(&m, "Afilpanel")->trigger();
-    QVERIFY(!m.filPanel->isHidden());
+    QVERIFY(!navngivet<QWidget>(&m, "filPanel")->isHidden());
     // The code book is low on its first page and higher on the others.
     navngivet<QTabWidget>(&m, "bog")->setCurrentIndex(2);
     QCOMPARE(navngivet<QTabWidget>(&m, "bog")->height(), 136);
