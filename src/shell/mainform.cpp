@@ -22,6 +22,7 @@
 #include "shell/kodebog.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
+#include "shell/menuer.h"
 #include "shell/nyedokumenter.h"
 #include "shell/filvalg.h"
 #include "shell/visualstyles.h"
@@ -123,9 +124,10 @@ void Tmainform::FormCreate()
         m_kodepaneler->setAutokode(false);
         autokodeCheckClick();
     });
-    lavActions();
-    lavMenuer();
-    lavToolbar();
+    auto *menuer = new TMenuer(this);
+    m_documentActions = menuer->lavActions();
+    menuer->lavMenuer();
+    menuer->lavToolbar();
     lavArbejdsflade();
 
     hentMainOpt();
@@ -633,14 +635,6 @@ void Tmainform::opdaterActions()
     m_k.FileSave->setEnabled(w && w->isModified());
     m_filer->opdaterActions();
     opdaterKodeActions();
-}
-
-TEditor *Tmainform::fokusEdit() const
-{
-    for (QWidget *f = QApplication::focusWidget(); f; f = f->parentWidget())
-        if (auto *e = qobject_cast<TEditor *>(f))
-            return e;
-    return aktivEditor();
 }
 
 TEditor *Tmainform::aktivEditor() const

@@ -151,9 +151,6 @@ public:
     Tprintform *printform();
     Tegenskabsform *egenskabsform();
     Teditfontform *editfontform();
-    void lavSoegMenu(QMenu *soeg);
-    // Printing, the settings dialog and the upload commands in the "Fil" menu.
-    void lavFilMenuEkstra(QMenu *fil);
     void AprintDokumentExecute();
     // A snippet by its name, from the document tool bars.
     void skrivSnippet(const QString &navn);
@@ -214,7 +211,6 @@ public:
     QStringList manglendeFiler;   // data files missing at start-up, reported once
 
     // Controls
-    QToolBar *toolbar = nullptr;
     QSplitter *arbejdsflade = nullptr;
     QLabel *infobar = nullptr;
 
@@ -232,24 +228,12 @@ private:
     bool skrivDokument(Twinform *win, const QString &path);
     void FormCreate();
     void FormShow();
-    void lavActions();
-    void lavFilActions();
-    void lavRedigerActions();
-    void lavVisActions();
-    void lavVindueActions();
-    void lavDokumentActions();
-    void lavInfoActions();
-    void lavInfoMenuer(QMenu *soeg, QMenu *struktur, QMenu *info, QMenu *infoSub, QMenu *komp);
-    void lavMenuer();
-    void lavToolbar();
     void lavArbejdsflade();
     void opdaterKodeActions();   // end tag and quick attributes follow the caret analysis
     void anvendMainOpt(const shell::MainOpt &o);
     void onSubWindowActivated();
     void startVisning();
     void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
-    TEditor *fokusEdit() const;
-    void visVersionsInfo();
 
     QStringList m_params;
     TDokumentFaner *m_faner = nullptr;

@@ -22,29 +22,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-void Tmainform::lavFilMenuEkstra(QMenu *fil)
-{
-    m_k.AprintDokument = lavAction("AprintDokument", QStringLiteral("Udskriv dokument..."),
-                               QStringLiteral("Udskriv aktuelle dokument"), {}, "document-print");
-    connect(m_k.AprintDokument, &QAction::triggered, this, &Tmainform::AprintDokumentExecute);
-    dokumentKommando(m_k.AprintDokument);
-    m_k.mEgenskaber = lavAction("mEgenskaber", QStringLiteral("Egenskaber..."),
-                            QStringLiteral("Programmets egenskaber"), {}, "preferences-system");
-    connect(m_k.mEgenskaber, &QAction::triggered, this, &Tmainform::mEgenskaberClick);
-    fil->addAction(m_k.AprintDokument);
-    fil->addAction(m_k.mEgenskaber);
-
-    m_k.Aupload = lavAction("Aupload", QStringLiteral("Upload fil til server"),
-                        QStringLiteral("Upload fil til FTP server: Anvender aktuelle forbindelse"), {}, "go-up");
-    connect(m_k.Aupload, &QAction::triggered, m_ftp, &TFtpStyring::AuploadExecute);
-    dokumentKommando(m_k.Aupload);
-    m_k.AuploadFile = lavAction("AuploadFile", QStringLiteral("Upload fil til server"),
-                            QStringLiteral("Upload valgte fil til FTP server: Anvender aktuelle forbindelse"), {}, "go-up");
-    connect(m_k.AuploadFile, &QAction::triggered, m_ftp, &TFtpStyring::AuploadFileExecute);
-    addAction(m_k.AuploadFile);
-    m_k.AuploadFile->setEnabled(false);   // until a file is chosen in the file panel
-}
-
 Tprintform *Tmainform::printform()
 {
     if (!m_printform)

@@ -54,21 +54,3 @@ TfindDialog *Tmainform::findDialog(bool erstat)
     return d;
 }
 
-void Tmainform::lavSoegMenu(QMenu *soeg)
-{
-    auto *find = lavAction("mFindIDokument", QStringLiteral("Find i dokument..."),
-                           QStringLiteral("Find tekst i aktuelle dokument"), QKeySequence(QStringLiteral("Ctrl+F")),
-                           "edit-find");
-    auto *erstat = lavAction("mErstatIDokument", QStringLiteral("Erstat i dokument..."),
-                             QStringLiteral("Find og erstat tekst i aktuelle dokument"), {}, "edit-find-replace");
-    auto *findAlle = lavAction("mFindIDokumenter", QStringLiteral("Find i dokumenter..."),
-                               QStringLiteral("Søg i åbne dokumenter eller i en mappes filer: F10"),
-                               QKeySequence(Qt::Key_F10), "system-search");
-    connect(find, &QAction::triggered, this, [this] { findDialog(false)->vis(); });
-    connect(erstat, &QAction::triggered, this, [this] { findDialog(true)->vis(); });
-    connect(findAlle, &QAction::triggered, this, [this] { findform()->vis(); });
-    dokumentKommando(find);
-    dokumentKommando(erstat);
-    addAction(findAlle);
-    soeg->addActions({find, erstat, findAlle});
-}

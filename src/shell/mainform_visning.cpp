@@ -42,7 +42,7 @@ void Tmainform::startVisning()
     connect(m_k.Aforhaandsvisning, &QAction::toggled, this, &Tmainform::AforhaandsvisningExecute);
     if (auto *vis = menuBar()->findChild<QMenu *>(QStringLiteral("mVis")))
         vis->addAction(m_k.Aforhaandsvisning);
-    if (toolbar)
+    if (auto *toolbar = findChild<QToolBar *>(QStringLiteral("toolbar")))
         toolbar->addAction(m_k.Aforhaandsvisning);
 }
 
