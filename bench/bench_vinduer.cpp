@@ -13,6 +13,7 @@
 #include "shell/dokumentfaner.h"
 #include "shell/gendanstyring.h"
 #include "shell/kodekontrol.h"
+#include "shell/kodepaneler.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -272,7 +273,7 @@ void BM_TastAfslutningStatus(benchmark::State &state)
         paints.n = 0;
         edit->replaceSelection(QStringLiteral("x"));   // the key
         v.w->XYinfo();
-        v.m->getKode();
+        v.m->kodepaneler()->getKode();
         efterHaendelse();                              // the paint
         state.PauseTiming();
         timedPaints += paints.n;
@@ -308,7 +309,7 @@ void BM_GetKode(benchmark::State &state)
     const qsizetype places[] = {n, n / 4, v.deepCaret, 200};
     v.caret(places[state.range(0)]);
     for (auto _ : state)
-        v.m->getKode();
+        v.m->kodepaneler()->getKode();
     static const char *const names[] = {"end", "a quarter in", "deep in a long table", "in the head"};
     state.SetLabel(std::string("getKode, caret ") + names[state.range(0)]);
     v.autokode(false);

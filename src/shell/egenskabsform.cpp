@@ -9,6 +9,7 @@
 #include "platform/vinduesplads.h"
 #include "shell/editfontform.h"
 #include "shell/ftpstyring.h"
+#include "shell/egenskaber.h"
 #include "shell/mainform.h"
 #include "shell/skrivehjaelp.h"
 #include "shell/visualstyles.h"
@@ -331,7 +332,7 @@ void Tegenskabsform::gemKnapClick()
     m_main->skrivehjaelp()->setSkrivehjaelp(m_fontform->emmet, m_fontform->omdoebPar, m_fontform->stavning);
     autoUdfold = autoCheck->isChecked();
     emit autoUdfoldAendret(autoUdfold);
-    m_main->skiftEditorFont();
+    m_main->egenskaber()->skiftEditorFont();
     m_main->mainOpt().visFtpFunktioner = ftpCheck->isChecked();
     m_main->ftp()->visFtpKnapper();
     m_main->mainOpt().autoSenesteFM = autoSenesteFMCheck->isChecked();

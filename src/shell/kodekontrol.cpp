@@ -9,6 +9,7 @@
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"
 #include "shell/dokumentfaner.h"
+#include "shell/kodepaneler.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 
@@ -77,7 +78,7 @@ void TKodekontrol::KontrolGotoTag()
     m_main->taginf->GotoTag();
     if (m_main->taginf->Editor())
         m_main->taginf->Editor()->setFocus();
-    m_main->getKode();
+    m_main->kodepaneler()->getKode();
 }
 
 void TKodekontrol::visAttributter()

@@ -115,7 +115,7 @@ void TKodepaneler::lavAttributPanel()
     m_autokode = new QCheckBox(QStringLiteral("Autokode"));
     m_autokode->setObjectName(QStringLiteral("autokodeCheck"));
     m_autokode->setToolTip(QStringLiteral("Autokode: Kan anvendes til små html dokumenter"));
-    connect(m_autokode, &QCheckBox::clicked, this, &TKodepaneler::autokodeKlikket);
+    connect(m_autokode, &QCheckBox::clicked, this, &TKodepaneler::autokodeCheckClick);
     m_attributBar->addWidget(m_autokode);
 
     m_attributliste = new TKodeListe(QStringLiteral("attributliste"), Soegning::StarterMed);
@@ -340,4 +340,46 @@ void TKodepaneler::AfindHtmlExecute()
     else
         kodelisteSel(tag);
     w->setTekst(tag);
+}
+
+void TKodepaneler::getKode()
+{
+    if (!m_main->taginf->autoKode() || !m_main->taginf->Editor())
+        return;
+    kodelisteSel(m_main->taginf->GetTag());
+    opdaterActions();
+}
+
+void TKodepaneler::autokodeCheckClick()
+{
+    if (!autokode()) {
+        m_main->taginf->SetautoKode(false);
+        m_main->opdaterActions();
+        return;
+    }
+    const QString refusal = m_main->taginf->AutoKodeRefusal();
+    if (refusal.isEmpty()) {
+        m_main->taginf->SetautoKode(true);
+        getKode();
+        return;
+    }
+    setAutokode(false);
+    m_main->taginf->SetautoKode(false);
+    platform::infoBox(m_main, refusal);
+}
+
+void TKodepaneler::opdaterActions()
+{
+    const bool open = !m_main->dokumenter().isEmpty();
+    m_main->kommandoer().Aslutkode->setEnabled(m_main->taginf->SlutkodeEnabled(open));
+    const TPosData &P = m_main->taginf->PosData();
+    const bool inde = m_main->taginf->autoKode() ? (!P.Tag.isEmpty() && P.CurPos == cpInside) : open;
+    for (QAction *a : {m_main->kommandoer().AclassAttribut, m_main->kommandoer().AidAttribut, m_main->kommandoer().AstyleAttribut, m_main->kommandoer().AonclickEvent})
+        a->setEnabled(inde);
+}
+
+void TKodepaneler::slaaAutokodeFra()
+{
+    setAutokode(false);
+    autokodeCheckClick();
 }

@@ -47,18 +47,22 @@ public:
     // "Find HTML kode": the tag at the caret in the code list (a style sheet asks the CSS box).
     void AfindHtmlExecute();
 
-    // The "Autokode" check box: the lists follow the caret.
+    // The "Autokode" check box: the lists follow the caret. Switching it on is refused with a
+    // message where the page does not start with a tag.
     bool autokode() const;
     void setAutokode(bool on);
+    void autokodeCheckClick();
+    // A document opens, closes or comes forward from its tab: the panels stop following.
+    void slaaAutokodeFra();
+    // The caret moved: in automatic mode the panels show its tag.
+    void getKode();
+    // The end tag and the quick attributes follow the caret analysis.
+    void opdaterActions();
 
     // The heights of the lower lists, kept in the settings.
     void setListehoejder(int between, int value);
     int betweenHoejde() const;   // 0 while the code panel is hidden
     int valueHoejde() const;     // 0 while the attribute panel is hidden
-
-signals:
-    // The user clicked "Autokode".
-    void autokodeKlikket();
 
 private:
     void lavKodePanel();

@@ -13,7 +13,7 @@
 #include "codewriting/snippets.h"
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
-#include "shell/editfontform.h"
+#include "shell/egenskaber.h"
 #include "shell/filhaandtering.h"
 #include "shell/filvagt.h"
 #include "shell/gendanstyring.h"
@@ -23,6 +23,7 @@
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
 #include "shell/menuer.h"
+#include "shell/valideringstyring.h"
 #include "shell/nyedokumenter.h"
 #include "shell/filvalg.h"
 #include "shell/visualstyles.h"
@@ -116,14 +117,12 @@ void Tmainform::FormCreate()
     m_ftp = new TFtpStyring(this);
     m_nye = new TNyeDokumenter(this);
     m_filer = new TFilhaandtering(this);
+    m_egenskaber = new TEgenskaber(this);
     m_filVagt = new TFilVagt(this, [this](Twinform *w) { skrivDokument(w, w->Filnavn); });
 
     setMinimumSize(kMinWidth, kMinHeight);
     m_faner = new TDokumentFaner(this);   // the actions connect to it
-    connect(m_faner, &TDokumentFaner::faneKlikket, this, [this] {
-        m_kodepaneler->setAutokode(false);
-        autokodeCheckClick();
-    });
+    connect(m_faner, &TDokumentFaner::faneKlikket, this, [this] { m_kodepaneler->slaaAutokodeFra(); });
     auto *menuer = new TMenuer(this);
     m_documentActions = menuer->lavActions();
     menuer->lavMenuer();
@@ -161,7 +160,7 @@ void Tmainform::FormCreate()
 
     m_filer->start();
     startVisning();
-    lavValidering();
+    m_validering = new TValideringStyring(this);
     setAcceptDrops(true);
     opdaterActions();
 }
@@ -183,7 +182,6 @@ void Tmainform::lavArbejdsflade()
     arbejdsflade->setChildrenCollapsible(false);
 
     m_kodepaneler = new TKodepaneler(this);
-    connect(m_kodepaneler, &TKodepaneler::autokodeKlikket, this, &Tmainform::autokodeCheckClick);
 
     connect(m_faner->omraade(), &QMdiArea::subWindowActivated, this, &Tmainform::onSubWindowActivated);
 
@@ -263,12 +261,6 @@ void Tmainform::gemMainOpt()
     QString error;
     if (!o.gem(optfil, &error))
         platform::errorBox(this, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, error));
-}
-
-QFont Tmainform::editorFont() const
-{
-    // The font dialog keeps the editor font; it reads its file when first asked.
-    return const_cast<Tmainform *>(this)->editfontform()->font();
 }
 
 // ---------------------------------------------------------------- panels
@@ -396,7 +388,7 @@ void Tmainform::afslutUdenSpoergsmaal()
 void Tmainform::gemVedAfslutning()
 {
     m_kodekontrol->gemPosition();
-    lukValidering();
+    m_validering->lukValidering();
     m_info->lukInfoVinduer();
     m_filer->gem();
     gemMainOpt();
@@ -518,8 +510,7 @@ Twinform *Tmainform::nytVindue(const QString &docExt)
     w->InfoCap();
     m_gendan->startVagt(w);
     emit m_haendelser.dokumentAabnet(w->Edit);
-    m_kodepaneler->setAutokode(false);
-    autokodeCheckClick();
+    m_kodepaneler->slaaAutokodeFra();
     // However it was made (a dialog may just have closed), the new document is the one the
     // user types into.
     m_faner->aktiverDokument(w);
@@ -558,8 +549,7 @@ void Tmainform::dokumentLukker(Twinform *win)
     emit m_haendelser.dokumentLukket(win->Edit);
     m_kodekontrol->lukKontrol(win->docNo);
     m_filer->vedLuk(win);
-    m_kodepaneler->setAutokode(false);
-    autokodeCheckClick();
+    m_kodepaneler->slaaAutokodeFra();
     if (taginf->Editor() == win->Edit)
         attachEditor(nullptr);
     m_faner->CloseTab(win->capNavn);
@@ -590,39 +580,13 @@ void Tmainform::winInfo()
         return;
     }
     w->XYinfo();
-    getKode();
+    m_kodepaneler->getKode();
 }
 
 void Tmainform::attachEditor(TEditor *edit)
 {
     taginf->SetEditor(edit);
     visningTilknyt(edit);
-}
-
-void Tmainform::getKode()
-{
-    if (!taginf->autoKode() || !taginf->Editor())
-        return;
-    m_kodepaneler->kodelisteSel(taginf->GetTag());
-    opdaterKodeActions();
-}
-
-void Tmainform::autokodeCheckClick()
-{
-    if (!m_kodepaneler->autokode()) {
-        taginf->SetautoKode(false);
-        opdaterActions();
-        return;
-    }
-    const QString refusal = taginf->AutoKodeRefusal();
-    if (refusal.isEmpty()) {
-        taginf->SetautoKode(true);
-        getKode();
-        return;
-    }
-    m_kodepaneler->setAutokode(false);
-    taginf->SetautoKode(false);
-    platform::infoBox(this, refusal);
 }
 
 void Tmainform::opdaterActions()
@@ -634,7 +598,7 @@ void Tmainform::opdaterActions()
     const Twinform *w = aktivWin();
     m_k.FileSave->setEnabled(w && w->isModified());
     m_filer->opdaterActions();
-    opdaterKodeActions();
+    m_kodepaneler->opdaterActions();
 }
 
 TEditor *Tmainform::aktivEditor() const
@@ -671,16 +635,6 @@ void Tmainform::setLinjenumre(bool on)
     QString error;
     if (!core::OptionWriter().add(on).write(path, &error))
         platform::infoBox(this, QStringLiteral("Valget kunne ikke gemmes i %1.\r%2").arg(path, error));
-}
-
-void Tmainform::opdaterKodeActions()
-{
-    const bool open = !dokumenter().isEmpty();
-    m_k.Aslutkode->setEnabled(taginf->SlutkodeEnabled(open));
-    const TPosData &P = taginf->PosData();
-    const bool inde = taginf->autoKode() ? (!P.Tag.isEmpty() && P.CurPos == cpInside) : open;
-    for (QAction *a : {m_k.AclassAttribut, m_k.AidAttribut, m_k.AstyleAttribut, m_k.AonclickEvent})
-        a->setEnabled(inde);
 }
 
 bool Tmainform::spoergJa(const QString &question, QWidget *owner)

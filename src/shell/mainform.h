@@ -36,7 +36,7 @@ class TEditor;
 class TInformationStyring;
 class Tinfotag;
 class TKodekontrol;
-class Tvalideringsform;
+class TValideringStyring;
 class TNyeDokumenter;
 class Twinform;
 class TFilhaandtering;
@@ -44,8 +44,7 @@ class Tfindform;
 class TfindDialog;
 class Tprintform;
 class TFtpStyring;
-class Tegenskabsform;
-class Teditfontform;
+class TEgenskaber;
 class TSkrivehjaelp;
 class TVisningsrude;
 class TGendanStyring;
@@ -102,11 +101,9 @@ public:
 
     // --- Status and code
     void winInfo() override;
-    void getKode();
     void attachEditor(TEditor *edit);
     void visInfo(const QString &text) override;
     void Info(const QString &hint);   // the long part of a hint ("short|long") into the status bar
-    void autokodeCheckClick();
 
     // --- New documents and the file type list
     TNyeDokumenter *nyeDokumenter() const { return m_nye; }
@@ -145,18 +142,16 @@ public:
     // --- FTP: uploads, its settings window and tool bars
     TFtpStyring *ftp() const { return m_ftp; }
 
-    // --- Search, printing and the settings dialog (each made on first use)
+    // --- The settings dialog and the editor font
+    TEgenskaber *egenskaber() const { return m_egenskaber; }
+
+    // --- Search and printing (each made on first use)
     Tfindform *findform();
     TfindDialog *findDialog(bool erstat);
     Tprintform *printform();
-    Tegenskabsform *egenskabsform();
-    Teditfontform *editfontform();
     void AprintDokumentExecute();
     // A snippet by its name, from the document tool bars.
     void skrivSnippet(const QString &navn);
-    void mEgenskaberClick();
-    // Every open document takes the editor font.
-    void skiftEditorFont();
 
     // --- Line numbers in every document (Vis menu), kept in Egenskaber/linjenumre.txt
     bool linjenumre() const { return m_linjenumre; }
@@ -177,19 +172,12 @@ public:
     void AforhaandsvisningExecute(bool on);
     TVisningsrude *visningsrude() const { return m_visningsrude; }
 
-    // --- Validation and accessibility, the "Kontrol" menu (mainform_validering.cpp)
-    void lavValidering();
-    void visValideringsform();
-    void lukValidering();   // stops the validator's checker process
-    Tvalideringsform *valideringsform() const { return m_valideringsform; }
-
     // --- Settings: mainopt.txt's values live here alone; windows read and change them here,
     // and gemMainOpt writes them with the window's place and the panels' sizes of the moment.
     shell::MainOpt &mainOpt() { return m_opt; }
     void hentMainOpt();
     void standardMainOpt();
     void gemMainOpt();
-    QFont editorFont() const;
 
     // Whether a key press is the shortcut of one of the document commands.
     bool erProgramGenvej(const QKeyEvent *event) const;
@@ -210,9 +198,6 @@ public:
     Tinfotag *taginf = nullptr;
     QStringList manglendeFiler;   // data files missing at start-up, reported once
 
-    // Controls
-    QSplitter *arbejdsflade = nullptr;
-    QLabel *infobar = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -229,13 +214,14 @@ private:
     void FormCreate();
     void FormShow();
     void lavArbejdsflade();
-    void opdaterKodeActions();   // end tag and quick attributes follow the caret analysis
     void anvendMainOpt(const shell::MainOpt &o);
     void onSubWindowActivated();
     void startVisning();
     void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
 
     QStringList m_params;
+    QSplitter *arbejdsflade = nullptr;   // the panels, the documents and the file panel side by side
+    QLabel *infobar = nullptr;           // the status text
     TDokumentFaner *m_faner = nullptr;
     TKommandoer m_k;
     TKodebog *m_kodebog = nullptr;
@@ -245,18 +231,17 @@ private:
     TFtpStyring *m_ftp = nullptr;
     TNyeDokumenter *m_nye = nullptr;
     TFilhaandtering *m_filer = nullptr;
+    TEgenskaber *m_egenskaber = nullptr;
     shell::MainOpt m_opt;
     Tfindform *m_findform = nullptr;
     TfindDialog *m_findDialog = nullptr;
     TfindDialog *m_erstatDialog = nullptr;
     Tprintform *m_printform = nullptr;
-    Tegenskabsform *m_egenskabsform = nullptr;
-    Teditfontform *m_editfontform = nullptr;
     QList<QAction *> m_documentActions; // enabled only while a document is open
     bool m_linjenumre = true;
     TGendanStyring *m_gendan = nullptr;
     TSkrivehjaelp *m_skrivehjaelp = nullptr;
     TVisningsrude *m_visningsrude = nullptr;
-    Tvalideringsform *m_valideringsform = nullptr;
+    TValideringStyring *m_validering = nullptr;
     TFilVagt *m_filVagt = nullptr;
 };

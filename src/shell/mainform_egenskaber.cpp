@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's side of printing and of the settings dialog, and the "Fil" menu's
-// entries for them and for uploading.
+// Printing the active document, on paper or, without a printer, as a PDF file.
 
 #include "editor/editor.h"
-#include "information/informationform.h"
 #include "platform/infobox.h"
 #include "printing/printform.h"
 #include "printing/udskrift.h"
-#include "shell/editfontform.h"
-#include "shell/egenskabsform.h"
 #include "shell/filvalg.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
-#include "shell/ftpstyring.h"
-#include "shell/informationstyring.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -71,36 +63,3 @@ void Tmainform::AprintDokumentExecute()
         platform::errorBox(this, fejl);
 }
 
-Teditfontform *Tmainform::editfontform()
-{
-    if (!m_editfontform)
-        m_editfontform = new Teditfontform(this);
-    return m_editfontform;
-}
-
-Tegenskabsform *Tmainform::egenskabsform()
-{
-    if (!m_egenskabsform) {
-        m_egenskabsform = new Tegenskabsform(this, editfontform());
-        // The information tree's folding is kept with the information browser.
-        connect(m_egenskabsform, &Tegenskabsform::autoUdfoldAendret, this, [this](bool on) {
-            m_info->infoform()->autoUdfold = on;
-        });
-    }
-    return m_egenskabsform;
-}
-
-void Tmainform::mEgenskaberClick()
-{
-    egenskabsform()->autoUdfold = m_info->infoform()->autoUdfold;
-    egenskabsform()->vis();
-    if (Twinform *w = aktivWin())
-        w->Edit->setFocus();
-}
-
-void Tmainform::skiftEditorFont()
-{
-    const QFont f = editorFont();
-    for (Twinform *w : dokumenter())
-        w->Edit->setEditorFont(f);
-}

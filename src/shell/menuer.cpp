@@ -16,6 +16,7 @@
 #include "shell/informationstyring.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
+#include "shell/egenskaber.h"
 #include "shell/mainform.h"
 #include "shell/nyedokumenter.h"
 #include "shell/seneste.h"
@@ -489,7 +490,7 @@ void TMenuer::lavFilMenuEkstra(QMenu *fil)
     m_main->dokumentKommando(m_k.AprintDokument);
     m_k.mEgenskaber = lavAction("mEgenskaber", QStringLiteral("Egenskaber..."),
                             QStringLiteral("Programmets egenskaber"), {}, "preferences-system");
-    connect(m_k.mEgenskaber, &QAction::triggered, m_main, &Tmainform::mEgenskaberClick);
+    connect(m_k.mEgenskaber, &QAction::triggered, m_main->egenskaber(), &TEgenskaber::mEgenskaberClick);
     fil->addAction(m_k.AprintDokument);
     fil->addAction(m_k.mEgenskaber);
 

@@ -8,6 +8,7 @@
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"
 #include "shell/editfontform.h"
+#include "shell/egenskaber.h"
 #include "shell/mainform.h"
 #include "stavning/stavekontrol.h"
 
@@ -29,7 +30,7 @@ TSkrivehjaelp::TSkrivehjaelp(Tmainform *main)
     , m_emmet(new TEmmet(main->taginf->Nosluttagliste(), this))
     , m_stavekontrol(new TStavekontrol(main->taginf->Nosluttagliste(), this))
 {
-    const Teditfontform *f = main->editfontform();
+    const Teditfontform *f = main->egenskaber()->editfontform();
     m_fuldfoerer->setAktiv(f->fuldfoerelse);
     setSkrivehjaelp(f->emmet, f->omdoebPar, f->stavning);
 

@@ -10,6 +10,8 @@
 #include "shell/gendanstyring.h"
 #include "shell/ftpstyring.h"
 #include "shell/informationstyring.h"
+#include "shell/egenskaber.h"
+#include "shell/kodepaneler.h"
 #include "shell/mainform.h"
 
 #include <QCloseEvent>
@@ -60,7 +62,7 @@ Twinform::Twinform(Tmainform *main)
 
     Edit = new TEditor;
     Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setEditorFont(main->editorFont());
+    Edit->setEditorFont(main->egenskaber()->editorFont());
     Edit->setLinjenumre(main->linjenumre());
     // Ctrl+K, Ctrl+L, Ctrl+T … mean something to the edit control too; the program's
     // commands take them.
@@ -307,7 +309,7 @@ void Twinform::FormActivate()
     else
         m_main->faner()->SetTCindex();
     m_main->attachEditor(Edit);
-    m_main->getKode();
+    m_main->kodepaneler()->getKode();
     // Typing goes to the page as soon as its window is the active one.
     Edit->setFocus();
 }
@@ -315,7 +317,7 @@ void Twinform::FormActivate()
 void Twinform::afterCaretMove()
 {
     XYinfo();
-    m_main->getKode();
+    m_main->kodepaneler()->getKode();
 }
 
 void Twinform::resizeEvent(QResizeEvent *event)

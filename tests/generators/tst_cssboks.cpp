@@ -94,7 +94,7 @@ private slots:
         TcssForm *f = g->cssForm();
         f->propertyDoubleClick("@keyframes");
         QCOMPARE(w->Edit->text(), QString());
-        QCOMPARE(m->infobar->text(), QString("Information: CSS.txt / @keyframes"));
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString("Information: CSS.txt / @keyframes"));
 
         f->propertyDoubleClick("color");
         QCOMPARE(w->Edit->text(), QString("color: "));
@@ -106,15 +106,15 @@ private slots:
         QCOMPARE(f->valueListe->topLevelItemCount(), 8);
         f->valueDoubleClick("solid");
         QCOMPARE(w->Edit->text(), QString("color: solid;"));
-        m->infobar->clear();
+        navngivet<QLabel>(m.get(), "infobar")->clear();
         f->valueDoubleClick("NUMBER");
         f->valueDoubleClick(":hover");
         QCOMPARE(w->Edit->text(), QString("color: solid;"));
-        QCOMPARE(m->infobar->text(), QString());
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString());
         f->valueDoubleClick("LENGTH");
-        QCOMPARE(m->infobar->text(), QString("Information: CSS.txt / CSS Units"));
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString("Information: CSS.txt / CSS Units"));
         f->valueDoubleClick("COLOR");
-        QCOMPARE(m->infobar->text(), QString("Information: CSS.txt / CSS Colors"));
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString("Information: CSS.txt / CSS Colors"));
 
         // A reference jumps to that property of the same group.
         f->valueDoubleClick("a. border-style");

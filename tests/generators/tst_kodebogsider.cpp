@@ -157,7 +157,7 @@ private slots:
         s->listeTyper->button(3)->click();
         QCOMPARE(s->infListerKoder->toolTip(), QString("Information om select-koden"));
         s->infListerKoder->click();
-        QCOMPARE(m->infobar->text(), QString("Information: Information.txt / select"));
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString("Information: Information.txt / select"));
 
         s->linkTyper->button(2)->click();
         QVERIFY(!s->linkTargetCheck->isEnabled());
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(s->linkTargetCheck->isEnabled());
         QCOMPARE(s->infLinksKoder->toolTip(), QString("Information om a-koden"));
         s->infLinksKoder->click();
-        QCOMPARE(m->infobar->text(), QString("Information: Information.txt / a"));
+        QCOMPARE(navngivet<QLabel>(m.get(), "infobar")->text(), QString("Information: Information.txt / a"));
     }
 
 private:

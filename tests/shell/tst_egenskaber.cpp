@@ -8,6 +8,7 @@
 #include "shell/editfontform.h"
 #include "shell/egenskabsform.h"
 #include "shell/filhaandtering.h"
+#include "shell/egenskaber.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
@@ -171,7 +172,7 @@ void TestEgenskaber::typeListInDialog()
     TestProgramFolder folder(true);
     Spy spy;
     Tmainform m;
-    Tegenskabsform *e = m.egenskabsform();
+    Tegenskabsform *e = m.egenskaber()->egenskabsform();
     QCOMPARE(e->typer().size(), 6);
     QVERIFY(!e->Adelete->isEnabled());
     e->insertEdit->setText(QStringLiteral(".html"));
@@ -223,8 +224,8 @@ void TestEgenskaber::fontStoredOnlyWithGem()
     Spy spy;
     Tmainform m;
     Twinform *w = m.openwin({}, QStringLiteral(".html"));
-    Tegenskabsform *e = m.egenskabsform();
-    Teditfontform *font = m.editfontform();
+    Tegenskabsform *e = m.egenskaber()->egenskabsform();
+    Teditfontform *font = m.egenskaber()->editfontform();
     QCOMPARE(font->fontNavn, QStringLiteral("Courier New"));
 
     // A font picked and then "Luk": nothing changes.
@@ -236,7 +237,7 @@ void TestEgenskaber::fontStoredOnlyWithGem()
     QCOMPARE(font->fontNavn, QStringLiteral("Courier New"));
     QCOMPARE(e->navnEdit->text(), QStringLiteral("Courier New"));
     QVERIFY(!QFile::exists(folder.path("Egenskaber/editfont.txt")));
-    QCOMPARE(m.editorFont().pointSize(), 10);
+    QCOMPARE(m.egenskaber()->editorFont().pointSize(), 10);
 
     // "Gem" stores it and every document takes it.
     e->navnEdit->setText(QStringLiteral("DejaVu Sans Mono"));
@@ -244,7 +245,7 @@ void TestEgenskaber::fontStoredOnlyWithGem()
     e->gemKnapClick();
     const QList<QByteArray> lines = folder.readFile("Egenskaber/editfont.txt").split('\n').mid(4, 2);
     QCOMPARE(lines, QList<QByteArray>({"DejaVu Sans Mono\r", "14\r"}));
-    QCOMPARE(m.editorFont().family(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(m.egenskaber()->editorFont().family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(w->Edit->font().pointSize() > 0, true);
     // A new start reads it back.
     QCOMPARE(shell::EditFont::hent(folder.path("Egenskaber/editfont.txt")).dim, 14);
@@ -283,7 +284,7 @@ void TestEgenskaber::ftpButtonsFollowTheCheckBox()
     };
     QVERIFY(m.findChild<QWidget *>(QStringLiteral("ftpKnap")) && m.findChild<QWidget *>(QStringLiteral("ftpPropKnap")));
     QVERIFY(!panelKnapVises("ftpKnap") && !panelKnapVises("ftpPropKnap"));
-    Tegenskabsform *e = m.egenskabsform();
+    Tegenskabsform *e = m.egenskaber()->egenskabsform();
     e->ftpCheck->setChecked(true);
     QVERIFY(e->gemKnap->isEnabled());
     e->gemKnapClick();
@@ -307,7 +308,7 @@ void TestEgenskaber::styleChangeRefusedWhileADocumentStays()
     w->Edit->setText(QStringLiteral("<p>"));
     w->setModified(true);
     const QString before = m.mainOpt().designName;
-    Tegenskabsform *e = m.egenskabsform();
+    Tegenskabsform *e = m.egenskaber()->egenskabsform();
     const int other = e->designBox->findText(before, Qt::MatchFixedString) == 0 ? 1 : 0;
     e->designBox->setCurrentIndex(other);
     spy.answers = {Tspmform::Annuller};

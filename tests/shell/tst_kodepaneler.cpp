@@ -352,7 +352,7 @@ void TestKodepaneler::kodelisteSelByCaret()
     f.tekst(text);
     navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->click();
     QVERIFY(navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->isChecked());
-    f.m->getKode();
+    f.m->kodepaneler()->getKode();
     QCOMPARE(f.m->kodepaneler()->koden(), koden);
     QCOMPARE(f.m->information()->infoS, koden);
     QCOMPARE(navngivet<TKodeListe>(f.m.get(), "attributliste")->items(), attributter);
@@ -388,16 +388,16 @@ void TestKodepaneler::quickAttributes()
     f.tekst(text);
     if (auto_) {
         navngivet<QCheckBox>(f.m.get(), "autokodeCheck")->click();
-        f.m->getKode();
+        f.m->kodepaneler()->getKode();
         QVERIFY(navngivet<QAction>(f.m.get(), "AclassAttribut")->isEnabled());
     }
     f.m->visInfo(QString());
     navngivet<QAction>(f.m.get(), "AclassAttribut")->trigger();
     QCOMPARE(f.medCaret(), result);
-    QCOMPARE(f.m->infobar->text(), status);
+    QCOMPARE(navngivet<QLabel>(f.m.get(), "infobar")->text(), status);
     if (auto_) {
         f.tekst(QStringLiteral("<div>|</div>"));
-        f.m->getKode();
+        f.m->kodepaneler()->getKode();
         QVERIFY(!navngivet<QAction>(f.m.get(), "AclassAttribut")->isEnabled());   // automatic mode: only inside a start tag
     }
 }

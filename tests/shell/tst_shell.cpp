@@ -639,7 +639,7 @@ void TestShell::endTagAndLookupKeysReachTheCommands()
     // Nothing open at the caret: a status text, no message.
     w->Edit->setText(QStringLiteral("tekst"));
     m.kodepaneler()->AslutkodeExecute();
-    QCOMPARE(m.infobar->text(), QStringLiteral("Der er ingen aktuel kode."));
+    QCOMPARE(navngivet<QLabel>(&m, "infobar")->text(), QStringLiteral("Der er ingen aktuel kode."));
 
     // Automatic mode needs a page that starts with "<".
     navngivet<QCheckBox>(&m, "autokodeCheck")->click();
