@@ -94,12 +94,10 @@ Tmainform::~Tmainform()
 
 void Tmainform::FormCreate()
 {
-    dir = QCoreApplication::applicationFilePath();
-    ikondir = QCoreApplication::applicationDirPath() + QStringLiteral("/ikoner/");
-    brugernavn = platform::userName();
+    const QString brugernavn = platform::userName();
     setWindowTitle(brugernavn.isEmpty() ? QStringLiteral("Tavlevirke") : brugernavn + QStringLiteral(": Tavlevirke"));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("text-html")));
-    opstart = true;
+    m_opstart = true;
     newCount = 0;
 
     programdir = core::ProgramFolder::programDir();
@@ -150,7 +148,7 @@ void Tmainform::FormCreate()
         {&Tinfotag::LoadExcludeliste, htmllistedir + QStringLiteral("Ekskluderet.txt")}};
     for (const auto &[load, file] : lister)
         if (!(taginf->*load)(file).ok)
-            manglendeFiler << file;
+            m_manglendeFiler << file;
 
     // The panels start on the tag "a".
     m_kodepaneler->start();
@@ -177,9 +175,9 @@ void Tmainform::lavArbejdsflade()
     m_kodebog = new TKodebog(this);
     layout->addWidget(m_kodebog->bog());
 
-    arbejdsflade = new QSplitter(Qt::Horizontal);
-    arbejdsflade->setObjectName(QStringLiteral("arbejdsflade"));
-    arbejdsflade->setChildrenCollapsible(false);
+    m_arbejdsflade = new QSplitter(Qt::Horizontal);
+    m_arbejdsflade->setObjectName(QStringLiteral("arbejdsflade"));
+    m_arbejdsflade->setChildrenCollapsible(false);
 
     m_kodepaneler = new TKodepaneler(this);
 
@@ -187,21 +185,21 @@ void Tmainform::lavArbejdsflade()
 
     QWidget *filPanel = m_filer->lavFilPanel();
 
-    arbejdsflade->addWidget(m_kodepaneler->kodePanel());
-    arbejdsflade->addWidget(m_kodepaneler->attributPanel());
-    arbejdsflade->addWidget(m_faner->omraade());
-    arbejdsflade->addWidget(filPanel);
-    arbejdsflade->handle(3)->setObjectName(QStringLiteral("filPanelSplitter"));
+    m_arbejdsflade->addWidget(m_kodepaneler->kodePanel());
+    m_arbejdsflade->addWidget(m_kodepaneler->attributPanel());
+    m_arbejdsflade->addWidget(m_faner->omraade());
+    m_arbejdsflade->addWidget(filPanel);
+    m_arbejdsflade->handle(3)->setObjectName(QStringLiteral("filPanelSplitter"));
     for (int i = 0; i < 4; ++i)
-        arbejdsflade->setStretchFactor(i, i == 2 ? 1 : 0);
-    layout->addWidget(arbejdsflade, 1);
+        m_arbejdsflade->setStretchFactor(i, i == 2 ? 1 : 0);
+    layout->addWidget(m_arbejdsflade, 1);
     setCentralWidget(central);
 
     auto *bar = new QStatusBar;
     bar->setObjectName(QStringLiteral("infobarStatus"));
-    infobar = new QLabel;
-    infobar->setObjectName(QStringLiteral("infobar"));
-    bar->addWidget(infobar, 1);
+    m_infobar = new QLabel;
+    m_infobar->setObjectName(QStringLiteral("infobar"));
+    bar->addWidget(m_infobar, 1);
     setStatusBar(bar);
 }
 
@@ -236,7 +234,7 @@ void Tmainform::anvendMainOpt(const shell::MainOpt &o)
     m_k.Akodebog->setChecked(!m_kodebog->bog()->isHidden());
     m_k.Afilpanel->setChecked(!m_filer->filpanel()->isHidden());
     const int panel = 170;
-    arbejdsflade->setSizes({panel, panel, qMax(width() - 2 * panel - o.filPanelWidth, 300), o.filPanelWidth});
+    m_arbejdsflade->setSizes({panel, panel, qMax(width() - 2 * panel - o.filPanelWidth, 300), o.filPanelWidth});
 }
 
 void Tmainform::gemMainOpt()
@@ -270,13 +268,13 @@ void Tmainform::gemMainOpt()
 void Tmainform::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (opstart)
+    if (m_opstart)
         FormShow();
 }
 
 void Tmainform::FormShow()
 {
-    opstart = false;
+    m_opstart = false;
     // Lay the window out first, so new document windows are placed in the area they get.
     centralWidget()->layout()->activate();
     // The window shows at once; the pages follow as soon as it is on the screen.
@@ -294,9 +292,9 @@ void Tmainform::FormShow()
     // The file panel always starts with its first filter.
     m_opt.filterIndex = 0;
     qApp->installEventFilter(this);
-    if (!manglendeFiler.isEmpty()) {
+    if (!m_manglendeFiler.isEmpty()) {
         platform::infoBox(this, QStringLiteral("Disse datafiler mangler, og deres lister er tomme:\r")
-                                    + manglendeFiler.join(QChar(u'\r')));
+                                    + m_manglendeFiler.join(QChar(u'\r')));
     }
 }
 
@@ -350,7 +348,7 @@ void Tmainform::Info(const QString &hint)
 
 void Tmainform::visInfo(const QString &text)
 {
-    infobar->setText(text);
+    m_infobar->setText(text);
 }
 
 void Tmainform::closeEvent(QCloseEvent *event)

@@ -186,18 +186,17 @@ public:
     Tspmform::Svar spoerg(const QString &question, const Tspmform::Knapper &knapper = {});
     void visEditMenu(const QPoint &globalPos);
 
-    // Program folder fields (all paths end with "/")
+    // The program folder's paths (each folder ends with "/").
     QString programdir, optdir, optfil;
     QString htmllistedir, attributedir, betweendir, valuedir;
-    QString findCssFilename, klichedir, ikondir, dir;
-    QString brugernavn;
-    bool opstart = true;
+    QString findCssFilename, klichedir;
+    // A new document window takes its number and file name from these (nytVindue).
     int newCount = 0;
-    bool LukProgram = true;
     QString newDocFilename;
+    // False once the user kept a document open while the program or all documents close.
+    bool LukProgram = true;
+    // The tag analysis of the active document, which the code helps share.
     Tinfotag *taginf = nullptr;
-    QStringList manglendeFiler;   // data files missing at start-up, reported once
-
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -220,8 +219,10 @@ private:
     void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
 
     QStringList m_params;
-    QSplitter *arbejdsflade = nullptr;   // the panels, the documents and the file panel side by side
-    QLabel *infobar = nullptr;           // the status text
+    bool m_opstart = true;
+    QStringList m_manglendeFiler;         // data files missing at start-up, reported once
+    QSplitter *m_arbejdsflade = nullptr;   // the panels, the documents and the file panel side by side
+    QLabel *m_infobar = nullptr;           // the status text
     TDokumentFaner *m_faner = nullptr;
     TKommandoer m_k;
     TKodebog *m_kodebog = nullptr;

@@ -73,7 +73,7 @@ void Tmainform::AforhaandsvisningExecute(bool on)
         m_visningsrude = new TVisningsrude;
         m_visningsrude->setMinimumWidth(200);
         m_visningsrude->hide();
-        arbejdsflade->addWidget(m_visningsrude);
+        m_arbejdsflade->addWidget(m_visningsrude);
     }
     if (on) {
         TEditor *edit = aktivEditor();
@@ -85,14 +85,14 @@ void Tmainform::AforhaandsvisningExecute(bool on)
         // The first time the pane takes a useful share of the window from the documents' area;
         // after that it keeps the width the user gives it.
         m_visningsrude->setProperty("harBredde", true);
-        QList<int> sizes = arbejdsflade->sizes();
-        const int rude = arbejdsflade->indexOf(m_visningsrude), doks = arbejdsflade->indexOf(m_faner->omraade());
+        QList<int> sizes = m_arbejdsflade->sizes();
+        const int rude = m_arbejdsflade->indexOf(m_visningsrude), doks = m_arbejdsflade->indexOf(m_faner->omraade());
         const int bredde = qMax(m_visningsrude->minimumWidth(), width() * 2 / 5);
         const int tag = qMin(bredde, qMax(0, sizes[doks] - 300));
         if (tag > sizes[rude]) {
             sizes[doks] -= tag - sizes[rude];
             sizes[rude] = tag;
-            arbejdsflade->setSizes(sizes);
+            m_arbejdsflade->setSizes(sizes);
         }
     }
     if (on)   // the area takes its new width once the splitter has laid out

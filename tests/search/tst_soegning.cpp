@@ -12,6 +12,7 @@
 #include "shell/mainform.h"
 #include "shell/winform.h"
 #include "platform/infobox.h"
+#include "testsupport/falskvaert.h"
 #include "testsupport/testenv.h"
 
 #include <QAction>
@@ -507,45 +508,6 @@ QPushButton *findBibKnap(const Tfindform *f)
     return f->findChild<QPushButton *>(QStringLiteral("AfindBibKnap"));
 }
 
-// A host for the search window alone: it counts what it is asked to open and answers its
-// questions as told.
-class Vaert : public TDokumentVaert {
-public:
-    QStringList aabnet;
-    QStringList spoergsmaal;
-    bool svar = false;
-    std::function<void()> vedAabning;
-    QWidget *vaertsvindue() override { return nullptr; }
-    Tinfotag *tagKomponent() override { return nullptr; }
-    TEditor *aktivEditor() const override { return m_edit; }
-    void winInfo() override {}
-    void visInfo(const QString &text) override { info = text; }
-    void HelpInfo(const QString &, const QString &) override {}
-    TEditor *nytDokument(const QString &, const QString &) override { return nullptr; }
-    void dokumentKommando(QAction *) override {}
-    QString cssEgenskabsliste() const override { return {}; }
-    bool spoergJa(const QString &question, QWidget *) override
-    {
-        spoergsmaal << question;
-        return svar;
-    }
-    QList<Dokument> aabneDokumenter() const override { return {}; }
-    TEditor *aabnFil(const QString &path, const QString &) override
-    {
-        aabnet << path;
-        if (vedAabning)
-            vedAabning();
-        return m_edit;
-    }
-    TEditor *visDokument(const QString &) override { return nullptr; }
-    TEditor *edit() const { return m_edit; }
-    QString info;   // the last status text
-
-private:
-    TEditor *m_edit = new TEditor;
-    std::unique_ptr<TEditor> m_ejer{m_edit};
-};
-
 void soegIMappe(Tfindform *f, const QString &folder, const QString &what)
 {
     f->setMappe(folder);
@@ -691,7 +653,7 @@ void TestSoegning::windowFolderSearchStops()
     folder.writeFile("lang/c.html", "<p>ord</p>");
     for (const char *navn : {"kort/a.html", "kort/b.html", "kort/c.html"})
         folder.writeFile(navn, "ord");
-    Vaert vaert;
+    FalskVaert vaert;
     Tfindform f(&vaert);
     f.vis();
     soegIMappe(&f, folder.path("lang"), QStringLiteral("ord"));
@@ -731,7 +693,7 @@ void TestSoegning::windowRefusesASpecialFolder()
         QSKIP("no proc here");
     TestProgramFolder folder;
     Bokse bokse;
-    Vaert vaert;
+    FalskVaert vaert;
     Tfindform f(&vaert);
     f.vis();
     soegIMappe(&f, QStringLiteral("/proc/self"), QStringLiteral("a"));
@@ -761,7 +723,9 @@ void TestSoegning::openAllAsksAboveTwentyDocuments()
         folder.writeFile(navn, "ord\r\nog ord igen");   // two rows, one document
         filer << folder.path(navn);
     }
-    Vaert vaert;
+    FalskVaert vaert;
+    TEditor aabnetDokument;   // what each opened file shows in
+    vaert.dokumenter << &aabnetDokument;
     Tfindform f(&vaert);
     f.vis();
     soegIMappe(&f, folder.path("sider"), QStringLiteral("ord"));
@@ -799,21 +763,23 @@ void TestSoegning::openAllAsksAboveTwentyDocuments()
 // At the last match the status bar says there are no more, and the next hit takes it away.
 void TestSoegning::findDialogSaysWhenNoMoreMatches()
 {
-    Vaert vaert;
-    vaert.edit()->setText(QStringLiteral("ab x ab"));
+    FalskVaert vaert;
+    TEditor edit;
+    vaert.dokumenter << &edit;
+    edit.setText(QStringLiteral("ab x ab"));
     TfindDialog d(&vaert, false);
     d.findEdit->setText(QStringLiteral("ab"));
     d.nedRadio->setChecked(true);
     QCOMPARE(d.findNaeste(), 0);
     QCOMPARE(d.findNaeste(), 5);
-    QVERIFY(vaert.info.isEmpty());
+    QVERIFY(vaert.info().isEmpty());
     QCOMPARE(d.findNaeste(), -1);
-    QCOMPARE(vaert.info, QStringLiteral("Ikke flere forekomster af \"ab\" frem til slutningen af dokumentet."));
+    QCOMPARE(vaert.info(), QStringLiteral("Ikke flere forekomster af \"ab\" frem til slutningen af dokumentet."));
     d.opRadio->setChecked(true);
     QCOMPARE(d.findNaeste(), 0);
-    QVERIFY(vaert.info.isEmpty());
+    QVERIFY(vaert.info().isEmpty());
     QCOMPARE(d.findNaeste(), -1);
-    QCOMPARE(vaert.info, QStringLiteral("Ikke flere forekomster af \"ab\" før markøren."));
+    QCOMPARE(vaert.info(), QStringLiteral("Ikke flere forekomster af \"ab\" før markøren."));
 }
 
 QTEST_MAIN(TestSoegning)

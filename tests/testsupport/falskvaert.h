@@ -2,17 +2,23 @@
 #pragma once
 // A small stand-in for the main window, for testing a window alone: it hosts the edit
 // controls it is given, the first being the active one, hands out the tag component it is
-// given and counts what is asked of it.
+// given, answers questions with `svar` and records what is asked of it.
 
 #include "vaert/dokumentvaert.h"
 #include "editor/editor.h"
 
 #include <QWidget>
 
+#include <functional>
+
 class FalskVaert : public TDokumentVaert {
 public:
     QList<TEditor *> dokumenter;
-    QStringList hints;
+    QStringList hints;         // the status texts, in order
+    QStringList spoergsmaal;   // the questions asked
+    QStringList aabnet;        // the files asked to open
+    bool svar = false;         // the answer to every question
+    std::function<void()> vedAabning;   // runs as each file is opened
     QWidget *vindue = nullptr;
     Tinfotag *taginf = nullptr;
     int winInfoKald = 0;
@@ -21,11 +27,16 @@ public:
     TEditor *aktivEditor() const override { return dokumenter.value(0); }
     void winInfo() override { ++winInfoKald; }
     void visInfo(const QString &hint) override { hints << hint; }
+    QString info() const { return hints.isEmpty() ? QString() : hints.last(); }   // the last status text
     void HelpInfo(const QString &, const QString &) override {}
     TEditor *nytDokument(const QString &, const QString &) override { return nullptr; }
     void dokumentKommando(QAction *) override {}
     QString cssEgenskabsliste() const override { return {}; }
-    bool spoergJa(const QString &, QWidget *) override { return false; }
+    bool spoergJa(const QString &question, QWidget *) override
+    {
+        spoergsmaal << question;
+        return svar;
+    }
     QList<Dokument> aabneDokumenter() const override
     {
         QList<Dokument> list;
@@ -33,7 +44,13 @@ public:
             list.append({dokumenter[i], {}, QStringLiteral("Dokument%1").arg(i + 1)});
         return list;
     }
-    TEditor *aabnFil(const QString &, const QString &) override { return nullptr; }
+    TEditor *aabnFil(const QString &path, const QString &) override
+    {
+        aabnet << path;
+        if (vedAabning)
+            vedAabning();
+        return aktivEditor();
+    }
     TEditor *visDokument(const QString &capNavn) override
     {
         for (int i = 0; i < dokumenter.size(); ++i)
