@@ -189,9 +189,8 @@ void BM_Tilgaengelighed_AxeAlene_200kB(benchmark::State &state)
             motor->koerScript(validering::axeSvarUdtryk(), [&](const QVariant &v) {
                 bool faerdig = false;
                 QList<validering::Fund> fund;
-                QString fejl;
                 if (v.typeId() == QMetaType::QString
-                    && (!validering::laesAxeSvar(v.toString(), {}, &fund, &fejl, &faerdig) || faerdig)) {
+                    && (!validering::laesAxeSvar(v.toString(), {}, &fund, &faerdig).ok || faerdig)) {
                     svar = v.toString();
                     loop.quit();
                 } else {

@@ -11,7 +11,7 @@
 inline QString laesTaglister(Tinfotag &taginf, const QString &folder)
 {
     QString error;
-    const auto need = [&](core::ReadResult r, const char *file) {
+    const auto need = [&](core::Result r, const char *file) {
         if (!r.ok && error.isEmpty())
             error = QStringLiteral("the tag list %1%2 could not be read").arg(folder, QLatin1String(file));
     };

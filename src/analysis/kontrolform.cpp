@@ -110,7 +110,7 @@ void Tkontrolform::kontrolProgress(int aPos)
     setInfo(QString::number(aPos) + u'%');
 }
 
-bool Tkontrolform::gemPosition() const
+core::Result Tkontrolform::gemPosition() const
 {
     const QRect g = geometry();
     core::OptionWriter w;

@@ -5,6 +5,7 @@
 // checks; this window shows them.
 
 #include "analysis/structuretreeview.h"
+#include "core/result.h"
 
 #include <QWidget>
 
@@ -25,7 +26,7 @@ public:
     QString info() const;
     void kontrolProgress(int aPos);      // progress bar and "n%" in the status bar
     // Writes top, left, width and height to "kontrol.txt".
-    bool gemPosition() const;
+    core::Result gemPosition() const;
 
     QToolBar *toolbar = nullptr;
     StructureTreeView *Tree = nullptr;

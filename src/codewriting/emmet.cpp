@@ -36,7 +36,7 @@ QString lavMotor()
     const QString sti = s_skript.isEmpty()
         ? core::ProgramFolder::installedDataDir() + QStringLiteral("Emmet/emmet.cjs") : s_skript;
     QString skript;
-    const core::ReadResult laest = core::readTextFile(sti, skript);
+    const core::Result laest = core::readTextFile(sti, skript);
     if (!laest.ok)
         return grundTekst(QStringLiteral("%1 kan ikke læses: %2").arg(sti, laest.error));
     auto lav = reinterpret_cast<LavMotorFunktion>(s_modul->resolve(LavMotorNavn));

@@ -52,11 +52,11 @@ public:
     explicit Tinfotag(QObject *parent = nullptr);
 
     // --- the five lists ---
-    core::ReadResult LoadNosluttagliste(const QString &fname) { return FNosluttagliste.load(fname); }
-    core::ReadResult LoadTagliste(const QString &fname) { return FTagliste.load(fname); }
-    core::ReadResult LoadAlletagliste(const QString &fname) { return FAlleTagliste.load(fname); }
-    core::ReadResult LoadExcludeliste(const QString &fname) { return FExcludeliste.load(fname); }
-    core::ReadResult LoadUAttributliste(const QString &fname) { return FUAttributliste.load(fname); }
+    core::Result LoadNosluttagliste(const QString &fname) { return FNosluttagliste.load(fname); }
+    core::Result LoadTagliste(const QString &fname) { return FTagliste.load(fname); }
+    core::Result LoadAlletagliste(const QString &fname) { return FAlleTagliste.load(fname); }
+    core::Result LoadExcludeliste(const QString &fname) { return FExcludeliste.load(fname); }
+    core::Result LoadUAttributliste(const QString &fname) { return FUAttributliste.load(fname); }
     const TagList &Nosluttagliste() const { return FNosluttagliste; }
     const TagList &Tagliste() const { return FTagliste; }
     const TagList &AlleTagliste() const { return FAlleTagliste; }

@@ -28,7 +28,7 @@ private:
     int m_fd;
 };
 
-ReadResult fejl(int e, int *err)
+Result fejl(int e, int *err)
 {
     if (err)
         *err = e;
@@ -117,7 +117,7 @@ void overfoerEgenskaber(int out, const struct stat &st)
 }
 } // namespace
 
-ReadResult kopierFilAtomisk(const QString &source, const QString &target, bool overwrite,
+Result kopierFilAtomisk(const QString &source, const QString &target, bool overwrite,
                             const KopiFremskridt &progress, int *err)
 {
     if (err)

@@ -18,7 +18,7 @@ using KopiFremskridt = std::function<bool(qint64 copied, qint64 total)>;
 // Copies source to target. With overwrite false an existing target is never replaced (the
 // copy then fails with the reason). The copy keeps the source's permissions and times.
 // err, when given, receives the system's error number (ECANCELED for a cancelled copy).
-ReadResult kopierFilAtomisk(const QString &source, const QString &target, bool overwrite,
+Result kopierFilAtomisk(const QString &source, const QString &target, bool overwrite,
                             const KopiFremskridt &progress = {}, int *err = nullptr);
 
 }

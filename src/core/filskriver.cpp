@@ -20,7 +20,7 @@ namespace {
 // The outcome of one step: 0 when it went well, else the errno it failed with.
 using Fejl = int;
 
-ReadResult fra(Fejl err)
+Result fra(Fejl err)
 {
     if (err == 0)
         return {true, {}};
@@ -163,7 +163,7 @@ Fejl kopierIndhold(int src, int dst)
 // Writes the existing file target in place, so it keeps its inode: its links, owner, group,
 // mode and attributes. Its old contents go to a safety copy first (beside it, or in the
 // temporary folder when its folder takes no new files); a failed write puts them back.
-ReadResult skrivPaaStedet(const QByteArray &target, const QByteArray &bytes, bool ownerOnly)
+Result skrivPaaStedet(const QByteArray &target, const QByteArray &bytes, bool ownerOnly)
 {
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
@@ -201,7 +201,7 @@ ReadResult skrivPaaStedet(const QByteArray &target, const QByteArray &bytes, boo
         const bool tilbage = kopierIndhold(kopi, fd) == 0 && ::fsync(fd) == 0;
         ::close(kopi);
         ::close(fd);
-        ReadResult r = fra(err);
+        Result r = fra(err);
         if (tilbage)
             ::unlink(kopiNavn.constData());
         else
@@ -211,7 +211,7 @@ ReadResult skrivPaaStedet(const QByteArray &target, const QByteArray &bytes, boo
     ::close(kopi);
     if (const Fejl lukket = luk(fd)) {
         // The close may have lost data: the safety copy stays, and the user learns where.
-        ReadResult r = fra(lukket);
+        Result r = fra(lukket);
         r.error += QStringLiteral(" Den gamle udgave af filen er gemt i %1.").arg(QFile::decodeName(kopiNavn));
         return r;
     }
@@ -225,7 +225,7 @@ enum class Udfald { Skrevet, PaaStedet };
 // having touched target, when the new file could not carry the old one's owner, group or
 // attributes, or its folder takes no new files while the file itself may be written.
 Udfald erstat(const QByteArray &target, const struct stat *gammel, const QByteArray &bytes, bool ownerOnly,
-              ReadResult &r)
+              Result &r)
 {
     QByteArray tmp;
     const int fd = lavTempFil(mappeAf(target), navnAf(target), "ny", tmp);
@@ -287,7 +287,7 @@ Udfald erstat(const QByteArray &target, const struct stat *gammel, const QByteAr
 
 } // namespace
 
-ReadResult writeFileAtomic(const QString &path, const QByteArray &bytes, bool ownerOnly)
+Result writeFileAtomic(const QString &path, const QByteArray &bytes, bool ownerOnly)
 {
     if (path.isEmpty())
         return fra(ENOENT);
@@ -304,7 +304,7 @@ ReadResult writeFileAtomic(const QString &path, const QByteArray &bytes, bool ow
 
     if (findes && st.st_nlink > 1)
         return skrivPaaStedet(target, bytes, ownerOnly);
-    ReadResult r;
+    Result r;
     if (erstat(target, findes ? &st : nullptr, bytes, ownerOnly, r) == Udfald::PaaStedet)
         return skrivPaaStedet(target, bytes, ownerOnly);
     return r;

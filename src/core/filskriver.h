@@ -14,19 +14,15 @@
 // used to put it back when the write fails and removed when the write is complete.
 
 #include "core/fejltekst.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace core {
 
-struct ReadResult {
-    bool ok = false;
-    QString error;  // why not, in Danish, when !ok
-};
-
 // Writes bytes to path as described above. ownerOnly: the file (one that holds a password)
 // is readable by its owner alone (0600), from its first byte on.
-ReadResult writeFileAtomic(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
+Result writeFileAtomic(const QString &path, const QByteArray &bytes, bool ownerOnly = false);
 
 } // namespace core

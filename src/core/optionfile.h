@@ -7,6 +7,8 @@
 // local record and apply it only when ok() is still true, so a damaged file never
 // half-applies.
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,9 +51,9 @@ public:
     OptionWriter &add(const QString &value) { m_lines << value; return *this; }
     OptionWriter &add(const char *value) { m_lines << QString::fromUtf8(value); return *this; }
     const QStringList &lines() const { return m_lines; }
-    // Writes atomically (Windows-1252, or UTF-8 with a mark when needed; CR LF); returns the system's text on failure.
+    // Writes atomically (Windows-1252, or UTF-8 with a mark when needed; CR LF); the system's text on failure.
     // ownerOnly: for a file holding a password, readable by its owner alone.
-    bool write(const QString &path, QString *error = nullptr, bool ownerOnly = false) const;
+    Result write(const QString &path, bool ownerOnly = false) const;
 
 private:
     QStringList m_lines;

@@ -131,7 +131,7 @@ QStringList install(const QString &from, const QString &to)
             lastFolder = folder;
         }
         int err = 0;
-        const ReadResult r = kopierFilAtomisk(file, dest, false, {}, &err);
+        const Result r = kopierFilAtomisk(file, dest, false, {}, &err);
         if (r.ok)
             copied = true;
         else if (err != EEXIST)

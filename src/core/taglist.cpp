@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
-core::ReadResult TagList::load(const QString &fileName)
+core::Result TagList::load(const QString &fileName)
 {
     QStringList lines;
-    core::ReadResult r = core::readLines(fileName, lines);
+    core::Result r = core::readLines(fileName, lines);
     if (r.ok)
         setLines(lines);
     return r;

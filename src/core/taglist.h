@@ -34,7 +34,7 @@ inline std::u16string_view toView(QStringView s)
 class TagList {
 public:
     // Replaces the content with the lines of the file; on failure the list is unchanged.
-    core::ReadResult load(const QString &fileName);
+    core::Result load(const QString &fileName);
     void setLines(const QStringList &lines);
 
     bool contains(QStringView name) const;

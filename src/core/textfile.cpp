@@ -246,7 +246,7 @@ namespace {
 
 // A failed operation's result, its reason told from errno as the call left it. Qt
 // refuses a folder itself, before the system is asked.
-ReadResult failure(const QFileDevice &f, const QString &path, int err)
+Result failure(const QFileDevice &f, const QString &path, int err)
 {
     if (err == 0 && QFileInfo(path).isDir())
         err = EISDIR;
@@ -255,7 +255,7 @@ ReadResult failure(const QFileDevice &f, const QString &path, int err)
 
 } // namespace
 
-ReadResult readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
+Result readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
 {
     QFile f(path);
     errno = 0;
@@ -270,23 +270,23 @@ ReadResult readTextFile(const QString &path, QString &text, Encoding *found, Fil
     return {true, {}};
 }
 
-ReadResult readLines(const QString &path, QStringList &lines, Encoding *found)
+Result readLines(const QString &path, QStringList &lines, Encoding *found)
 {
     QString text;
-    ReadResult r = readTextFile(path, text, found);
+    Result r = readTextFile(path, text, found);
     if (r.ok) lines = splitLines(text);
     return r;
 }
 
-ReadResult writeLines(const QString &path, const QStringList &lines, Encoding enc, bool ownerOnly)
+Result writeLines(const QString &path, const QStringList &lines, Encoding enc, bool ownerOnly)
 {
     return writeFileAtomic(path, encodeText(joinLines(lines), enc), ownerOnly);
 }
 
-ReadResult writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel)
+Result writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel)
 {
     const QByteArray bytes = encodeText(joinLines(splitLines(text)), enc);
-    const ReadResult r = writeFileAtomic(path, bytes);
+    const Result r = writeFileAtomic(path, bytes);
     if (r.ok && stempel)
         *stempel = FilStempel::af(path, bytes);
     return r;

@@ -51,20 +51,20 @@ QString medLfLinieskift(QString text);
 QString joinLines(const QStringList &lines);
 
 // Reads a whole file as text; stempel, when given, gets the stamp of what was read.
-ReadResult readTextFile(const QString &path, QString &text, Encoding *found = nullptr,
+Result readTextFile(const QString &path, QString &text, Encoding *found = nullptr,
                         FilStempel *stempel = nullptr);
 
 // Reads a file as a list of lines.
-ReadResult readLines(const QString &path, QStringList &lines, Encoding *found = nullptr);
+Result readLines(const QString &path, QStringList &lines, Encoding *found = nullptr);
 
 // Writes lines with CR LF and a final line break. Characters the encoding cannot hold are
 // replaced by the encoder; callers that must not lose text check canEncode first.
-ReadResult writeLines(const QString &path, const QStringList &lines, Encoding enc = Encoding::Ansi,
+Result writeLines(const QString &path, const QStringList &lines, Encoding enc = Encoding::Ansi,
                       bool ownerOnly = false);
 
 // Writes a text whose line breaks may be LF, CR or CR LF, normalised to CR LF; a final line
 // break is added when the text does not end with one (as writing its lines would). stempel,
 // when given, gets the stamp of what was written.
-ReadResult writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel = nullptr);
+Result writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel = nullptr);
 
 } // namespace core

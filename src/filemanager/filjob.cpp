@@ -119,7 +119,7 @@ void TFilJob::tael()
 bool TFilJob::kopierFil(const QString &source, const QString &target, qint64 size)
 {
     status.filProcent = 0;
-    const core::ReadResult r = core::kopierFilAtomisk(source, target, true, [this](qint64 done, qint64 total) {
+    const core::Result r = core::kopierFilAtomisk(source, target, true, [this](qint64 done, qint64 total) {
         if (total > 0)
             status.filProcent = int(done * 100 / total);
         return !status.annuller.load();

@@ -71,9 +71,8 @@ void hentPos(QWidget *w, const QString &fil)
 }
 void gemPos(QWidget *w, const QString &fil)
 {
-    QString error;
-    if (!platform::gemPlads(w, fil, &error))
-        platform::errorBox(w, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(fil, error));
+    if (const core::Result r = platform::gemPlads(w, fil); !r.ok)
+        platform::errorBox(w, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(fil, r.error));
 }
 
 // A drive chooser: the ready drives the menu names, the one holding folder chosen.
@@ -509,7 +508,7 @@ void TFilPanel::kopier()
         return;
     }
     const QString target = kopiNavn(tilfoej(QDir::cleanPath(mappe), navn));
-    const core::ReadResult r = core::kopierFilAtomisk(fil, target, false);
+    const core::Result r = core::kopierFilAtomisk(fil, target, false);
     if (!r.ok) {
         // The original is never deleted when its copy failed.
         platform::errorBox(this, QStringLiteral("Filen %1 kunne ikke kopieres.\r%2").arg(fil, r.error));

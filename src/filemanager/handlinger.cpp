@@ -330,7 +330,7 @@ bool THandlinger::NyMappe(const QString &folder)
 bool THandlinger::NyTekstfil(const QString &folder)
 {
     const QString path = unikFilnavn(tilfoej(folder, QStringLiteral("Ny tekstfil.txt")), QString());
-    const core::ReadResult r = core::writeFileAtomic(path, QByteArray());
+    const core::Result r = core::writeFileAtomic(path, QByteArray());
     if (!r.ok) {
         m_dlg->info(QStringLiteral("Der kunne ikke oprettes en ny tekstfil.\r") + r.error);
         return false;

@@ -544,9 +544,8 @@ void Topenfilform::gemOpt()
 {
     core::OptionWriter w;
     w.add(width()).add(height()).add(pos().x()).add(pos().y()).add(funk->FGrundmappe);
-    QString error;
-    if (!w.write(optFilnavn, &error))
-        platform::errorBox(parentWidget(), QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optFilnavn, error));
+    if (const core::Result r = w.write(optFilnavn); !r.ok)
+        platform::errorBox(parentWidget(), QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optFilnavn, r.error));
 }
 
 void Topenfilform::showEvent(QShowEvent *event)

@@ -262,7 +262,7 @@ void TftpForm::visCert()
 bool TftpForm::stolPaa(const ftp::Tillid &t, ftp::Opgave &opgave)
 {
     if (t.slags == ftp::Tillid::Vaertsnoegle) {
-        if (const core::ReadResult r = ftp::gemKendtVaert(t.noegle); !r.ok) {
+        if (const core::Result r = ftp::gemKendtVaert(t.noegle); !r.ok) {
             platform::errorBox(this, QStringLiteral("Værtsnøglen kunne ikke gemmes i %1.\r%2").arg(ftp::knownHostsSti(), r.error));
             return false;
         }
@@ -286,9 +286,8 @@ bool TftpForm::stolPaa(const ftp::Tillid &t, ftp::Opgave &opgave)
     if (ftp::erGyldigtNavn(name) && QFileInfo(path).isFile()) {
         if (auto gemt = ftp::hentForbindelse(path); gemt && sammeServer(*gemt)) {
             gemt->certPin = t.noegle;
-            QString error;
-            if (!ftp::gemForbindelse(path, *gemt, &error))
-                platform::errorBox(this, QStringLiteral("Forbindelsen kunne ikke gemmes i %1.\r%2").arg(path, error));
+            if (const core::Result r = ftp::gemForbindelse(path, *gemt); !r.ok)
+                platform::errorBox(this, QStringLiteral("Forbindelsen kunne ikke gemmes i %1.\r%2").arg(path, r.error));
         }
     }
     return true;
@@ -300,9 +299,8 @@ bool TftpForm::GemOpt()
     e.top = pos().y();
     e.left = pos().x();
     e.f = forbindelse();
-    QString error;
-    if (!ftp::gemEgenskaber(optfil, e, &error)) {
-        platform::errorBox(this, QStringLiteral("FTP-indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, error));
+    if (const core::Result r = ftp::gemEgenskaber(optfil, e); !r.ok) {
+        platform::errorBox(this, QStringLiteral("FTP-indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, r.error));
         return false;
     }
     return true;
@@ -360,9 +358,8 @@ void TftpForm::gemKnapClick()
         && !(spoergJa && spoergJa(QStringLiteral("Design: ") + name + QStringLiteral("\rFilen eksisterer allerede.\rSkal den overskrives?"))))
         return;
     QDir().mkpath(ftpDir);
-    QString error;
-    if (!ftp::gemForbindelse(path, forbindelse(), &error)) {
-        platform::errorBox(this, QStringLiteral("Forbindelsen kunne ikke gemmes i %1.\r%2").arg(path, error));
+    if (const core::Result r = ftp::gemForbindelse(path, forbindelse()); !r.ok) {
+        platform::errorBox(this, QStringLiteral("Forbindelsen kunne ikke gemmes i %1.\r%2").arg(path, r.error));
         return;
     }
     fyldListe();

@@ -169,18 +169,15 @@ std::optional<Egenskaber> hentEgenskaber(const QString &path)
     return e;
 }
 
-bool gemEgenskaber(const QString &path, const Egenskaber &e, QString *error)
+core::Result gemEgenskaber(const QString &path, const Egenskaber &e)
 {
-    if (const QString s = styretegnFejl(e.f); !s.isEmpty()) {
-        if (error)
-            *error = s;
-        return false;
-    }
+    if (const QString s = styretegnFejl(e.f); !s.isEmpty())
+        return {false, s};
     return core::OptionWriter()
         .add(e.top).add(e.left).add(e.f.host).add(e.f.port).add(e.f.bruger)
         .add(passwordLinje(path, e.f)).add(e.f.mappe).add(e.f.gemPassword).add(protokolLinje(e.f.protokol))
         .add(erGyldigPin(e.f.certPin) ? e.f.certPin : QString())
-        .write(path, error, true);
+        .write(path, true);
 }
 
 std::optional<Forbindelse> hentForbindelse(const QString &path)
@@ -201,17 +198,14 @@ std::optional<Forbindelse> hentForbindelse(const QString &path)
     return f;
 }
 
-bool gemForbindelse(const QString &path, const Forbindelse &f, QString *error)
+core::Result gemForbindelse(const QString &path, const Forbindelse &f)
 {
-    if (const QString s = styretegnFejl(f); !s.isEmpty()) {
-        if (error)
-            *error = s;
-        return false;
-    }
+    if (const QString s = styretegnFejl(f); !s.isEmpty())
+        return {false, s};
     return core::OptionWriter()
         .add(f.host).add(f.port).add(f.bruger).add(passwordLinje(path, f)).add(f.mappe)
         .add(f.gemPassword).add(protokolLinje(f.protokol)).add(erGyldigPin(f.certPin) ? f.certPin : QString())
-        .write(path, error, true);
+        .write(path, true);
 }
 
 void sletPassword(const QString &path)

@@ -13,6 +13,8 @@
 // holds an empty password line. Without a store it stays in the file, which is then
 // readable by its owner alone. Every FTP file is written owner-only.
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,10 +62,10 @@ PasswordLager *setLager(PasswordLager *lager);
 
 // Missing file: nothing. A damaged file (too few lines): nothing as well.
 std::optional<Egenskaber> hentEgenskaber(const QString &path);
-bool gemEgenskaber(const QString &path, const Egenskaber &e, QString *error = nullptr);
+core::Result gemEgenskaber(const QString &path, const Egenskaber &e);
 
 std::optional<Forbindelse> hentForbindelse(const QString &path);
-bool gemForbindelse(const QString &path, const Forbindelse &f, QString *error = nullptr);
+core::Result gemForbindelse(const QString &path, const Forbindelse &f);
 
 // Forgets the password the secret store keeps for the file at path.
 void sletPassword(const QString &path);

@@ -156,7 +156,7 @@ QByteArray vaertensLinjer(const QString &host, int port)
     return ud;
 }
 
-core::ReadResult gemKendtVaert(const QString &linje)
+core::Result gemKendtVaert(const QString &linje)
 {
     const QString sti = knownHostsSti();
     const QString mappe = QFileInfo(sti).absolutePath();

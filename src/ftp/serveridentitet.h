@@ -69,7 +69,7 @@ QString knownHostsSti();
 QByteArray vaertensLinjer(const QString &host, int port);
 // Appends a line to known_hosts through the atomic writer, keeping the file's mode, and
 // makes ~/.ssh (mode 0700) when it is missing.
-core::ReadResult gemKendtVaert(const QString &linje);
+core::Result gemKendtVaert(const QString &linje);
 
 // The user's private SSH key, empty when there is none.
 QString sshNoegle();

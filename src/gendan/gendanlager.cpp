@@ -95,7 +95,7 @@ void TGendanLager::skriv(int id, GendanPost post)
         return;
     }
     m_arbejder.start([this, sti = filFor(id), post = std::move(post)] {
-        const core::ReadResult r = core::writeFileAtomic(sti, lavGendanFil(post));
+        const core::Result r = core::writeFileAtomic(sti, lavGendanFil(post));
         if (!r.ok)
             emit skrivFejl(QStringLiteral("Gendannelseskopier kan ikke skrives: %1 (%2)")
                                .arg(r.error, visningsnavn(post)));

@@ -223,8 +223,7 @@ void TcssForm::closeEvent(QCloseEvent *event)
 {
     core::OptionWriter w;
     w.add(y()).add(x()).add(height()).add(width()).add(splitter->sizes().value(0));
-    QString error;
-    if (!w.write(optFilnavn, &error))
-        platform::errorBox(this, QStringLiteral("CSS boksens indstillinger kunne ikke gemmes i %1.\r%2").arg(optFilnavn, error));
+    if (const core::Result r = w.write(optFilnavn); !r.ok)
+        platform::errorBox(this, QStringLiteral("CSS boksens indstillinger kunne ikke gemmes i %1.\r%2").arg(optFilnavn, r.error));
     event->accept();
 }

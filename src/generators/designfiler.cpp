@@ -47,7 +47,7 @@ DesignLaeser::DesignLaeser(const QString &path, int linier) : m_fil(path), m_ant
     m_findes = QFileInfo(path).isFile();
     if (!m_findes)
         return;
-    const core::ReadResult r = core::readLines(path, m_linier);
+    const core::Result r = core::readLines(path, m_linier);
     if (!r.ok) {
         m_grund = r.error;
         m_linier.clear();

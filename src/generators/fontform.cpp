@@ -254,9 +254,8 @@ void Tfontform::gemOpt()
         .add(koder->checkedId()).add(styleCheck->isChecked()).add(farve->edit->text())
         .add(boldCheck->isChecked()).add(kursivCheck->isChecked()).add(nameCheck->isChecked())
         .add(sizeCheck->isChecked()).add(colorCheck->isChecked()).add(splitter->sizes().value(0));
-    QString error;
-    if (!w.write(optFilnavn, &error))
-        platform::errorBox(this, QStringLiteral("Tekstboksens indstillinger kunne ikke gemmes i %1.\r%2").arg(optFilnavn, error));
+    if (const core::Result r = w.write(optFilnavn); !r.ok)
+        platform::errorBox(this, QStringLiteral("Tekstboksens indstillinger kunne ikke gemmes i %1.\r%2").arg(optFilnavn, r.error));
 }
 
 void Tfontform::closeEvent(QCloseEvent *event)

@@ -158,8 +158,7 @@ void TgemHentForm::done(int result)
         QDialog::done(result);
         return;
     }
-    QString error;
-    if (!platform::gemPlads(this, optfil, &error))
-        platform::errorBox(this, QStringLiteral("Dialogens placering kunne ikke gemmes i %1.\r%2").arg(optfil, error));
+    if (const core::Result r = platform::gemPlads(this, optfil); !r.ok)
+        platform::errorBox(this, QStringLiteral("Dialogens placering kunne ikke gemmes i %1.\r%2").arg(optfil, r.error));
     QDialog::done(result);
 }

@@ -56,10 +56,10 @@ bool TLayoutVindue::gemOpt(const QString &fil)
     for (const QString &l : optLinier())
         w.add(l);
     QDir().mkpath(QFileInfo(fil).path());   // a design kind's folder the user removed
-    QString error;
-    if (w.write(fil, &error))
+    const core::Result r = w.write(fil);
+    if (r.ok)
         return true;
-    platform::errorBox(beskedEjer(), QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(fil, error));
+    platform::errorBox(beskedEjer(), QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(fil, r.error));
     return false;
 }
 

@@ -135,14 +135,16 @@ bool TStruktur::HentStruktur()
     }
     QStringList linjer;
     core::Encoding enc = core::Encoding::Ansi;
-    const core::ReadResult r = core::readLines(Strukturfile, linjer, &enc);
+    const core::Result r = core::readLines(Strukturfile, linjer, &enc);
     QList<information::StrukturLinje> noder;
     if (!r.ok) {
         m_fejl = r.error;
         return false;
     }
-    if (!information::laesStrukturLinjer(linjer, noder, &m_fejl))
+    if (const core::Result l = information::laesStrukturLinjer(linjer, noder); !l.ok) {
+        m_fejl = l.error;
         return false;   // the tree keeps what it showed
+    }
 
     QStringList data;
     bool medData = false;
@@ -150,7 +152,7 @@ bool TStruktur::HentStruktur()
         if (Datafile.isEmpty() || !QFileInfo(Datafile).isFile()) {
             medData = false;
         } else {
-            const core::ReadResult d = core::readLines(Datafile, data);
+            const core::Result d = core::readLines(Datafile, data);
             if (!d.ok) {
                 m_fejl = d.error;
                 return false;
@@ -206,7 +208,7 @@ bool TStruktur::GemStruktur()
             const QString s = dataStreng(n);
             data << (s.isEmpty() ? QStringLiteral("0") : s);
         }
-        const core::ReadResult r = core::writeLines(Datafile, data, skrivbar(data, core::Encoding::Ansi));
+        const core::Result r = core::writeLines(Datafile, data, skrivbar(data, core::Encoding::Ansi));
         if (!r.ok) {
             m_fejl = r.error;
             return false;
@@ -222,7 +224,7 @@ bool TStruktur::GemStruktur()
     }
     const QStringList tekst = information::strukturLinjer(linjer);
     const core::Encoding enc = skrivbar(tekst, m_strukturEncoding);
-    const core::ReadResult r = core::writeLines(Strukturfile, tekst, enc);
+    const core::Result r = core::writeLines(Strukturfile, tekst, enc);
     if (!r.ok) {
         m_fejl = r.error;
         return false;

@@ -3,7 +3,7 @@
 
 namespace information {
 
-bool laesStrukturLinjer(const QStringList &linjer, QList<StrukturLinje> &ud, QString *fejl)
+core::Result laesStrukturLinjer(const QStringList &linjer, QList<StrukturLinje> &ud)
 {
     ud.clear();
     ud.reserve(linjer.size());
@@ -17,15 +17,13 @@ bool laesStrukturLinjer(const QStringList &linjer, QList<StrukturLinje> &ud, QSt
             continue;   // blank
         if (n > forrige + 1) {
             ud.clear();
-            if (fejl)
-                *fejl = QStringLiteral("Strukturfilen er beskadiget:\rLinje %1 ligger mere end ét niveau "
-                                       "dybere end linjen før.").arg(i + 1);
-            return false;
+            return {false, QStringLiteral("Strukturfilen er beskadiget:\rLinje %1 ligger mere end ét niveau "
+                                          "dybere end linjen før.").arg(i + 1)};
         }
         ud.append({int(n), l.mid(n)});
         forrige = int(n);
     }
-    return true;
+    return {true, {}};
 }
 
 QStringList strukturLinjer(const QList<StrukturLinje> &noder)

@@ -4,6 +4,8 @@
 // leading tab per level) and the data file (one data string per entry, same order).
 // Widget-free, so the tree control and the benchmarks share one reader.
 
+#include "core/result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,8 @@ struct StrukturLinje {
 
 // Parses the lines of a structure file. Every leading tab or space is one level; a line may
 // be at most one level deeper than the one before (the first line is at level 0 at most).
-// Blank lines carry no entry. False with a Danish reason on a level jump; `ud` is then empty.
-bool laesStrukturLinjer(const QStringList &linjer, QList<StrukturLinje> &ud, QString *fejl = nullptr);
+// Blank lines carry no entry. A level jump fails with a Danish reason, and `ud` is then empty.
+core::Result laesStrukturLinjer(const QStringList &linjer, QList<StrukturLinje> &ud);
 
 // The lines of a structure file: one tab per level before each title.
 QStringList strukturLinjer(const QList<StrukturLinje> &noder);

@@ -392,7 +392,7 @@ void Tstrukturform::laesLister()
 
 void Tstrukturform::gemNewSL()
 {
-    const core::ReadResult r = core::writeLines(newObjektfile, newSL);
+    const core::Result r = core::writeLines(newObjektfile, newSL);
     if (!r.ok)
         platform::errorBox(this, r.error);
 }
@@ -578,9 +578,8 @@ void Tstrukturform::AinsertExecute()
         vis(QStringLiteral("Filnavnet:\r") + fil + QStringLiteral("\r") + QStringLiteral("eksisterer allerede!"));
         return;
     }
-    QString fejl;
-    if (!information::skrivSide(fil, tekstEdit->text(), &fejl)) {
-        platform::errorBox(this, fejl);
+    if (const core::Result r = information::skrivSide(fil, tekstEdit->text()); !r.ok) {
+        platform::errorBox(this, r.error);
         return;
     }
     infostruktur->NyNode(tekstEdit->text(), navn, ikonIndex, sorterCheck->isChecked(), autoGem->isChecked());
@@ -624,9 +623,8 @@ void Tstrukturform::AredigerExecute()
     infostruktur->RedigerNode(tekst, ny, ikonIndex, sorterCheck->isChecked(), autoGem->isChecked());
     infostruktur->setFocus();
     if (nytNavn) {
-        QString fejl;
-        if (!information::skrivSide(infostruktur->Infomappe + ny + QStringLiteral(".html"), tekst, &fejl))
-            platform::errorBox(this, fejl);
+        if (const core::Result r = information::skrivSide(infostruktur->Infomappe + ny + QStringLiteral(".html"), tekst); !r.ok)
+            platform::errorBox(this, r.error);
         else if (!gammel.isEmpty() && information::sikkerDatatekst(gammel))
             QFile::remove(infostruktur->Infomappe + gammel + QStringLiteral(".html"));
     }

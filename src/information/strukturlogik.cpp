@@ -38,12 +38,9 @@ QStringList sideskabelon(const QString &T)
             QStringLiteral("</html>")};
 }
 
-bool skrivSide(const QString &fil, const QString &T, QString *fejl)
+core::Result skrivSide(const QString &fil, const QString &T)
 {
-    const core::ReadResult r = core::writeLines(fil, sideskabelon(T), core::Encoding::Ansi);
-    if (!r.ok && fejl)
-        *fejl = r.error;
-    return r.ok;
+    return core::writeLines(fil, sideskabelon(T), core::Encoding::Ansi);
 }
 
 QString fnForslag(const QString &infomappe, int antalNoder)

@@ -3,6 +3,8 @@
 // The structure constructor's rules that need no window: the page of a new entry, proposed
 // file names, the built-in structures that may not be deleted, and the object entry's data.
 
+#include "core/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ namespace information {
 QStringList sideskabelon(const QString &T);
 
 // Writes the page (Windows-1252, CR LF); false with the system's reason when it fails.
-bool skrivSide(const QString &fil, const QString &T, QString *fejl = nullptr);
+core::Result skrivSide(const QString &fil, const QString &T);
 
 // "Fn": "dokument" + the number of entries, counted up while that page exists.
 QString fnForslag(const QString &infomappe, int antalNoder);

@@ -68,7 +68,7 @@ QStringList mimeTypesI(const QString &entry)
 QString skriv(const QString &path, const QString &text)
 {
     QDir().mkpath(QFileInfo(path).path());
-    const core::ReadResult r = core::writeFileAtomic(path, text.toUtf8());
+    const core::Result r = core::writeFileAtomic(path, text.toUtf8());
     return r.ok ? QString() : QStringLiteral("%1 kunne ikke skrives.\r%2").arg(path, r.error);
 }
 
@@ -117,7 +117,7 @@ QString skrivEntry(const QString &program, const QStringList &typer)
         if (!f.open(QIODevice::ReadOnly))
             return QStringLiteral("Programmets ikon mangler.");
         QDir().mkpath(QFileInfo(ikon).path());
-        const core::ReadResult r = core::writeFileAtomic(ikon, f.readAll());
+        const core::Result r = core::writeFileAtomic(ikon, f.readAll());
         if (!r.ok)
             return QStringLiteral("%1 kunne ikke skrives.\r%2").arg(ikon, r.error);
     }

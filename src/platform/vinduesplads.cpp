@@ -88,9 +88,9 @@ bool hentPlads(QWidget *window, const QString &optfil)
     return true;
 }
 
-bool gemPlads(const QWidget *window, const QString &optfil, QString *error)
+core::Result gemPlads(const QWidget *window, const QString &optfil)
 {
-    return core::OptionWriter().add(window->y()).add(window->x()).write(optfil, error);
+    return core::OptionWriter().add(window->y()).add(window->x()).write(optfil);
 }
 
 } // namespace platform

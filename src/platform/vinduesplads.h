@@ -4,6 +4,8 @@
 // as it stands: the screen may have shrunk or gone since, and a file may say anything, so
 // every stored place goes through here and lands whole on a screen that is there now.
 
+#include "core/result.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -27,6 +29,6 @@ void placerIndre(QWidget *window, const QRect &indre);
 // A dialog whose settings file holds just its place, top then left: moves it there (false
 // when the file is missing or damaged, and the window stays where it is), and writes it.
 bool hentPlads(QWidget *window, const QString &optfil);
-bool gemPlads(const QWidget *window, const QString &optfil, QString *error = nullptr);
+core::Result gemPlads(const QWidget *window, const QString &optfil);
 
 }

@@ -82,7 +82,7 @@ QString udskrivPdf(TEditor *edit, const QString &path, const Margener &m, int co
     QFile f(side);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("PDF-filen kunne ikke laves.\r") + f.errorString();
-    const core::ReadResult r = core::writeFileAtomic(path, f.readAll());
+    const core::Result r = core::writeFileAtomic(path, f.readAll());
     if (!r.ok)
         return QStringLiteral("PDF-filen %1 kunne ikke gemmes.\r%2").arg(path, r.error);
     return {};

@@ -42,10 +42,10 @@ EditFont EditFont::hent(const QString &path)
     return f;
 }
 
-bool EditFont::gem(const QString &path, QString *error) const
+core::Result EditFont::gem(const QString &path) const
 {
     return core::OptionWriter().add(top).add(left).add(hoejde).add(bredde).add(navn).add(dim).add(fuldfoerelse).add(emmet).add(omdoebPar)
-        .add(stavning).write(path, error);
+        .add(stavning).write(path);
 }
 
 } // namespace shell
@@ -159,9 +159,8 @@ bool Teditfontform::gemOpt()
     f.emmet = emmet;
     f.omdoebPar = omdoebPar;
     f.stavning = stavning;
-    QString error;
-    if (!f.gem(optFilnavn, &error)) {
-        platform::errorBox(this, QStringLiteral("Editorens font kunne ikke gemmes i %1.\r%2").arg(optFilnavn, error));
+    if (const core::Result r = f.gem(optFilnavn); !r.ok) {
+        platform::errorBox(this, QStringLiteral("Editorens font kunne ikke gemmes i %1.\r%2").arg(optFilnavn, r.error));
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 // 1 on, 0 off, and on when the file has no line for it: completion as you type, Emmet
 // abbreviations on Tab, renaming the partner tag with a tag's name, Danish spelling).
 
+#include "core/result.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -23,7 +25,7 @@ struct EditFont {
     bool stavning = true;
     // Missing or damaged file: the defaults, no position.
     static EditFont hent(const QString &path);
-    bool gem(const QString &path, QString *error = nullptr) const;
+    core::Result gem(const QString &path) const;
 };
 }
 

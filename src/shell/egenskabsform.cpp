@@ -51,12 +51,12 @@ QList<RegType> hentRegTyper(const QString &path)
     return typer;
 }
 
-bool gemRegTyper(const QString &path, const QList<RegType> &typer, QString *error)
+core::Result gemRegTyper(const QString &path, const QList<RegType> &typer)
 {
     core::OptionWriter w;
     for (const RegType &t : typer)
         w.add(t.ext).add(t.registreret ? "Ja" : "Nej");
-    return w.write(path, error);
+    return w.write(path);
 }
 
 } // namespace shell
@@ -377,9 +377,8 @@ void Tegenskabsform::typeBoxClick()
 
 void Tegenskabsform::gemTyper()
 {
-    QString error;
-    if (!shell::gemRegTyper(filtyperFil, typer(), &error))
-        platform::errorBox(this, QStringLiteral("Listen over filtyper kunne ikke gemmes i %1.\r%2").arg(filtyperFil, error));
+    if (const core::Result r = shell::gemRegTyper(filtyperFil, typer()); !r.ok)
+        platform::errorBox(this, QStringLiteral("Listen over filtyper kunne ikke gemmes i %1.\r%2").arg(filtyperFil, r.error));
 }
 
 void Tegenskabsform::AinsertExecute()

@@ -4,6 +4,8 @@
 // tree's automatic folding, the FTP buttons, automatic recent lists, the visual style) and
 // the file types registered with the desktop.
 
+#include "core/result.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -25,7 +27,7 @@ struct RegType {
 // "filtyper.txt": pairs of lines, extension and "Ja"/"Nej"; a type listed twice counts once.
 // A missing file gives the six types the program starts with.
 QList<RegType> hentRegTyper(const QString &path);
-bool gemRegTyper(const QString &path, const QList<RegType> &typer, QString *error = nullptr);
+core::Result gemRegTyper(const QString &path, const QList<RegType> &typer);
 }
 
 class Tegenskabsform : public QDialog {

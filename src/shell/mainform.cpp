@@ -140,7 +140,7 @@ void Tmainform::FormCreate()
     // hears of it once, when the window shows.
     taginf = new Tinfotag(this);
     taginf->setObjectName(QStringLiteral("taginf"));
-    const std::pair<core::ReadResult (Tinfotag::*)(const QString &), QString> lister[] = {
+    const std::pair<core::Result (Tinfotag::*)(const QString &), QString> lister[] = {
         {&Tinfotag::LoadNosluttagliste, htmllistedir + QStringLiteral("UdenSlutkode.txt")},
         {&Tinfotag::LoadTagliste, htmllistedir + QStringLiteral("MedSlutkode.txt")},
         {&Tinfotag::LoadAlletagliste, htmllistedir + QStringLiteral("AlleKoder.txt")},
@@ -256,9 +256,8 @@ void Tmainform::gemMainOpt()
         o.betweenlisteHeight = h;
     if (const int h = m_kodepaneler->valueHoejde(); h > 0)
         o.valuelisteHeight = h;
-    QString error;
-    if (!o.gem(optfil, &error))
-        platform::errorBox(this, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, error));
+    if (const core::Result r = o.gem(optfil); !r.ok)
+        platform::errorBox(this, QStringLiteral("Indstillingerne kunne ikke gemmes i %1.\r%2").arg(optfil, r.error));
 }
 
 // ---------------------------------------------------------------- panels
@@ -630,9 +629,8 @@ void Tmainform::setLinjenumre(bool on)
     for (Twinform *w : dokumenter())
         w->Edit->setLinjenumre(on);
     const QString path = optdir + QStringLiteral("linjenumre.txt");
-    QString error;
-    if (!core::OptionWriter().add(on).write(path, &error))
-        platform::infoBox(this, QStringLiteral("Valget kunne ikke gemmes i %1.\r%2").arg(path, error));
+    if (const core::Result r = core::OptionWriter().add(on).write(path); !r.ok)
+        platform::infoBox(this, QStringLiteral("Valget kunne ikke gemmes i %1.\r%2").arg(path, r.error));
 }
 
 bool Tmainform::spoergJa(const QString &question, QWidget *owner)

@@ -49,7 +49,7 @@ bool Tmainform::skrivDokument(Twinform *win, const QString &path)
         enc = core::Encoding::Utf8Bom;
     }
     core::FilStempel stempel;
-    const core::ReadResult r = core::writeDocument(path, text, enc, &stempel);
+    const core::Result r = core::writeDocument(path, text, enc, &stempel);
     if (!r.ok) {
         platform::errorBox(this, QStringLiteral("Filen %1 kunne ikke gemmes.\r%2").arg(path, r.error));
         return false;

@@ -55,7 +55,7 @@ MainOpt MainOpt::hent(const QString &path, bool *fromFile)
     return o;
 }
 
-bool MainOpt::gem(const QString &path, QString *error) const
+core::Result MainOpt::gem(const QString &path) const
 {
     core::OptionWriter w;
     w.add(designName).add(top).add(left).add(width).add(height).add(PanelPlacering)
@@ -66,7 +66,7 @@ bool MainOpt::gem(const QString &path, QString *error) const
     for (bool k : knapboks)
         w.add(k);
     w.add(objStrukturBredde);
-    return w.write(path, error);
+    return w.write(path);
 }
 
 } // namespace shell

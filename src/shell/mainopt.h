@@ -2,6 +2,8 @@
 #pragma once
 // The main window's settings file "mainopt.txt": 23 lines, read at start-up, written at exit.
 
+#include "core/result.h"
+
 #include <QString>
 
 namespace shell {
@@ -37,7 +39,7 @@ struct MainOpt {
     static MainOpt hent(const QString &path, bool *fromFile = nullptr);
 
     // Writes the 23 lines; returns the system's text on failure.
-    bool gem(const QString &path, QString *error = nullptr) const;
+    core::Result gem(const QString &path) const;
 
     static constexpr int kLines = 23;
 };

@@ -128,7 +128,7 @@ void TNyeDokumenter::mKlicheDokumentClick()
     if (QFileInfo(T).isFile()) {
         if (f->valgtAfkrydset()) {
             QString text;
-            const core::ReadResult r = core::readTextFile(T, text);
+            const core::Result r = core::readTextFile(T, text);
             if (!r.ok) {
                 platform::errorBox(m_main, QStringLiteral("Klicheen %1 kan ikke læses.\r%2").arg(T, r.error));
                 return;
@@ -141,7 +141,7 @@ void TNyeDokumenter::mKlicheDokumentClick()
     }
     // No template for the type yet: make an empty one and open it for writing.
     QDir().mkpath(m_main->klichedir);
-    const core::ReadResult r = core::writeFileAtomic(T, QByteArray());
+    const core::Result r = core::writeFileAtomic(T, QByteArray());
     if (!r.ok) {
         platform::errorBox(m_main, QStringLiteral("Klicheen %1 kan ikke oprettes.\r%2").arg(T, r.error));
         return;
@@ -207,7 +207,7 @@ void TNyeDokumenter::visFiltyper()
 void TNyeDokumenter::GemTypeliste(const QList<shell::Filtype> &typer)
 {
     m_filliste = shell::listeFraFiltyper(typer);
-    const core::ReadResult r = core::writeLines(m_typelisteNavn, m_filliste);
+    const core::Result r = core::writeLines(m_typelisteNavn, m_filliste);
     if (!r.ok)
         platform::errorBox(m_main, QStringLiteral("Filtyperne kunne ikke gemmes i %1.\r%2").arg(m_typelisteNavn, r.error));
     if (m_filliste.isEmpty()) {

@@ -107,18 +107,15 @@ void TReopenFiler::klik(int index)
         DeleteItem(QString());
 }
 
-bool TReopenFiler::GemReopenFiler(QString *error) const
+core::Result TReopenFiler::GemReopenFiler() const
 {
     if (Itemfile.isEmpty())
-        return true;
+        return {true, {}};
     QStringList lines{QString::number(Filantal), QString::number(Ropen.size())};
     for (const TReopenRec &r : Ropen)
         lines << r.Caption << r.Filnavn;
-    const core::ReadResult res = core::writeLines(Itemfile, lines, core::canEncode(lines.join(u'\n'), core::Encoding::Ansi)
-                                                                       ? core::Encoding::Ansi : core::Encoding::Utf8Bom);
-    if (!res.ok && error)
-        *error = res.error;
-    return res.ok;
+    return core::writeLines(Itemfile, lines, core::canEncode(lines.join(u'\n'), core::Encoding::Ansi)
+                                                     ? core::Encoding::Ansi : core::Encoding::Utf8Bom);
 }
 
 void TReopenFiler::HentReopenFiler()

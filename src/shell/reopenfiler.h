@@ -3,6 +3,8 @@
 // TReopenFiler: a list of recent files or folders, most recent first, kept in a list file
 // and shown as the entries of a submenu.
 
+#include "core/result.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -36,7 +38,7 @@ public:
     void DeleteItem(const QString &FNavn);
     void DeleteAllItems();
     void MakeMenu();
-    bool GemReopenFiler(QString *error = nullptr) const;
+    core::Result GemReopenFiler() const;
     void HentReopenFiler();
     // A click on entry index: a vanished path is emptied, OnKlik runs, then it is removed.
     void klik(int index);

@@ -34,10 +34,9 @@ void TSeneste::hent()
 
 void TSeneste::gem()
 {
-    QString error;
     for (TReopenFiler *r : {m_filer, m_mapper})
-        if (!r->GemReopenFiler(&error))
-            platform::errorBox(m_main, QStringLiteral("Listen kunne ikke gemmes i %1.\r%2").arg(r->Itemfile, error));
+        if (const core::Result g = r->GemReopenFiler(); !g.ok)
+            platform::errorBox(m_main, QStringLiteral("Listen kunne ikke gemmes i %1.\r%2").arg(r->Itemfile, g.error));
 }
 
 void TSeneste::indsaetMappe(const QString &folder)

@@ -160,7 +160,7 @@ void Twinform::indlaesFil()
     if (Filnavn.isEmpty() || !QFileInfo(Filnavn).isFile())
         return;
     QString text;
-    const core::ReadResult r = core::readTextFile(Filnavn, text, &encoding, &stempel);
+    const core::Result r = core::readTextFile(Filnavn, text, &encoding, &stempel);
     if (!r.ok) {
         platform::errorBox(m_main, QStringLiteral("Filen %1 kan ikke læses.\r%2").arg(Filnavn, r.error));
         return;
@@ -175,7 +175,7 @@ bool Twinform::genindlaes()
     QString text;
     core::Encoding enc = encoding;
     core::FilStempel nyt;
-    const core::ReadResult r = core::readTextFile(Filnavn, text, &enc, &nyt);
+    const core::Result r = core::readTextFile(Filnavn, text, &enc, &nyt);
     if (!r.ok) {
         platform::errorBox(m_main, QStringLiteral("Filen %1 kan ikke læses.\r%2").arg(Filnavn, r.error));
         return false;

@@ -3,13 +3,13 @@
 
 #include <QFileInfo>
 
-core::ReadResult TOrdliste::laes()
+core::Result TOrdliste::laes()
 {
     m_ord.clear();
     if (!QFileInfo::exists(m_sti))
         return {true, {}};
     QStringList linjer;
-    const core::ReadResult r = core::readLines(m_sti, linjer, &m_kodning);
+    const core::Result r = core::readLines(m_sti, linjer, &m_kodning);
     if (!r.ok)
         return r;
     for (const QString &l : linjer) {
@@ -20,7 +20,7 @@ core::ReadResult TOrdliste::laes()
     return r;
 }
 
-core::ReadResult TOrdliste::tilfoej(const QString &ord)
+core::Result TOrdliste::tilfoej(const QString &ord)
 {
     if (m_ord.contains(ord))
         return {true, {}};
@@ -28,7 +28,7 @@ core::ReadResult TOrdliste::tilfoej(const QString &ord)
     ny << ord;
     // A word the file's encoding cannot hold moves the file to UTF-8.
     const core::Encoding kodning = core::canEncode(ord, m_kodning) ? m_kodning : core::Encoding::Utf8Bom;
-    const core::ReadResult r = core::writeLines(m_sti, ny, kodning);
+    const core::Result r = core::writeLines(m_sti, ny, kodning);
     if (r.ok) {
         m_ord = ny;
         m_kodning = kodning;

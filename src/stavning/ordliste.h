@@ -14,11 +14,11 @@ public:
     explicit TOrdliste(QString sti) : m_sti(std::move(sti)) {}
 
     // Reads the file; a missing file is an empty list.
-    core::ReadResult laes();
+    core::Result laes();
     const QStringList &ord() const { return m_ord; }
     // Adds a word and writes the list; when the file cannot be written the list stays as it
     // was and the reason is returned.
-    core::ReadResult tilfoej(const QString &ord);
+    core::Result tilfoej(const QString &ord);
 
 private:
     QString m_sti;

@@ -178,7 +178,7 @@ void TStavekontrol::laesOrdliste()
     if (m_ordliste)
         return;
     m_ordliste = std::make_unique<TOrdliste>(core::ProgramFolder::optDir() + QStringLiteral("ordbog.txt"));
-    const core::ReadResult r = m_ordliste->laes();
+    const core::Result r = m_ordliste->laes();
     if (!r.ok)
         qWarning("Den personlige ordliste kunne ikke læses: %s", qPrintable(r.error));
 }
@@ -323,10 +323,10 @@ std::optional<TStavekontrol::Forslag> TStavekontrol::forslag(TEditor *edit, qsiz
     return f;
 }
 
-core::ReadResult TStavekontrol::tilfoejOrd(const QString &ord)
+core::Result TStavekontrol::tilfoejOrd(const QString &ord)
 {
     laesOrdliste();
-    const core::ReadResult r = m_ordliste->tilfoej(ord);
+    const core::Result r = m_ordliste->tilfoej(ord);
     if (!r.ok)
         return r;
     for (const std::shared_ptr<TOrdbog> &ob : std::as_const(m_ordboeger))
@@ -387,7 +387,7 @@ QList<QAction *> TStavekontrol::menupunkter(TEditor *edit, qsizetype pos, QObjec
     auto *tilfoej = new QAction(QStringLiteral("Tilføj til ordbog"), parent);
     tilfoej->setObjectName(QStringLiteral("stavTilfoej"));
     connect(tilfoej, &QAction::triggered, this, [this, e, ord = f->ord] {
-        const core::ReadResult r = tilfoejOrd(ord);
+        const core::Result r = tilfoejOrd(ord);
         if (!r.ok)
             platform::errorBox(e, QStringLiteral("Ordet %1 kunne ikke føjes til ordbogen.\r%2").arg(ord, r.error));
     });

@@ -61,7 +61,7 @@ public:
     std::optional<Forslag> forslag(TEditor *edit, qsizetype pos);
     // Accepts a word from now on, written to the personal list; when the list cannot be
     // written nothing changes and the reason is returned.
-    core::ReadResult tilfoejOrd(const QString &ord);
+    core::Result tilfoejOrd(const QString &ord);
     // Accepts a word until the program ends.
     void ignorer(const QString &ord);
     // The context menu's entries for the underlined word at pos: the suggestions (choosing

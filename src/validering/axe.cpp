@@ -124,21 +124,17 @@ QString axeSvarUdtryk()
     return QStringLiteral("(typeof window.%1==='string'?window.%1:null)").arg(QLatin1String(kSvarNavn));
 }
 
-bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl, bool *faerdig)
+core::Result laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, bool *faerdig)
 {
     if (faerdig)
         *faerdig = true;
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-        *fejl = QStringLiteral("Tilgængelighedskontrollens svar kunne ikke læses.");
-        return false;
-    }
+    if (pe.error != QJsonParseError::NoError || !doc.isObject())
+        return {false, QStringLiteral("Tilgængelighedskontrollens svar kunne ikke læses.")};
     const QJsonObject o = doc.object();
-    if (o.contains(u"fejl")) {
-        *fejl = QStringLiteral("Tilgængelighedskontrollen fejlede: %1").arg(o.value(u"fejl").toString());
-        return false;
-    }
+    if (o.contains(u"fejl"))
+        return {false, QStringLiteral("Tilgængelighedskontrollen fejlede: %1").arg(o.value(u"fejl").toString())};
     if (faerdig)
         *faerdig = o.value(u"faerdig").toBool(true);
     for (const QJsonValue &v : o.value(u"fund").toArray()) {
@@ -161,7 +157,7 @@ bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *f
         }
         fund->append(f);
     }
-    return true;
+    return {true, {}};
 }
 
 // ---------------------------------------------------------------- the run
@@ -256,10 +252,9 @@ void TTilgaengelighed::spoerg()
         }
         const QString svar = v.toString();
         QList<Fund> fund;
-        QString fejl;
         bool faerdig = true;
-        if (!laesAxeSvar(svar, m_kriterier, &fund, &fejl, &faerdig))
-            return slut(fejl);
+        if (const core::Result r = laesAxeSvar(svar, m_kriterier, &fund, &faerdig); !r.ok)
+            return slut(r.error);
         if (faerdig)
             return slut({}, fund);
         if (svar != m_delvis) {

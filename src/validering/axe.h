@@ -5,6 +5,7 @@
 // preview's rules: local files from the page's folder only, no network unless the user
 // allowed it for the page). Each finding names the WCAG success criteria it breaks.
 
+#include "core/result.h"
 #include "validering/fund.h"
 
 #include <QHash>
@@ -37,10 +38,9 @@ QString axeVidereUdtryk();
 // An expression whose value is the answer once a round is done, else null.
 QString axeSvarUdtryk();
 
-// The findings in the answer; false with a Danish reason when it cannot be read or tells
-// of a failure. faerdig: whether the answer is the whole one.
-bool laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, QString *fejl,
-                 bool *faerdig = nullptr);
+// The findings in the answer, added to fund; fails with a Danish reason when it cannot be read
+// or tells of a failure. faerdig: whether the answer is the whole one.
+core::Result laesAxeSvar(const QString &json, const Kriterier &kriterier, QList<Fund> *fund, bool *faerdig = nullptr);
 
 class TTilgaengelighed : public QObject {
     Q_OBJECT

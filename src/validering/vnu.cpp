@@ -112,15 +112,12 @@ QString Oversaetter::oversaet(const QString &message) const
     return message;
 }
 
-bool laesVnuSvar(const QByteArray &json, const Oversaetter &oversaetter, QList<Fund> *fund, QString *fejl)
+core::Result laesVnuSvar(const QByteArray &json, const Oversaetter &oversaetter, QList<Fund> *fund)
 {
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value(u"messages").isArray()) {
-        if (fejl)
-            *fejl = QStringLiteral("Validatorens svar kunne ikke læses.");
-        return false;
-    }
+    if (pe.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value(u"messages").isArray())
+        return {false, QStringLiteral("Validatorens svar kunne ikke læses.")};
     const QJsonArray messages = doc.object().value(u"messages").toArray();
     fund->reserve(fund->size() + messages.size());
     for (const QJsonValue &v : messages) {
@@ -139,7 +136,7 @@ bool laesVnuSvar(const QByteArray &json, const Oversaetter &oversaetter, QList<F
         f.kolonne = m.value(u"firstColumn").toInt(f.slutKolonne);
         fund->append(f);
     }
-    return true;
+    return {true, {}};
 }
 
 // ---------------------------------------------------------------- where things are
@@ -208,27 +205,21 @@ void TValidator::afslut()
     delete p;
 }
 
-bool TValidator::startChecker(QString *fejl)
+core::Result TValidator::startChecker()
 {
     const QString java = javaProgram();
-    if (java.isEmpty()) {
-        *fejl = QStringLiteral("Java mangler. W3C-validatoren kører på Java; installer en Java-runtime, "
-                               "for eksempel med: sudo apt install default-jre-headless");
-        return false;
-    }
+    if (java.isEmpty())
+        return {false, QStringLiteral("Java mangler. W3C-validatoren kører på Java; installer en Java-runtime, "
+                                      "for eksempel med: sudo apt install default-jre-headless")};
     const QString jar = vnuJar();
-    if (jar.isEmpty()) {
-        *fejl = QStringLiteral("W3C-validatoren (vnu.jar) blev ikke fundet. Kør ./run.sh, som henter den, "
-                               "eller installer programmet igen.");
-        return false;
-    }
+    if (jar.isEmpty())
+        return {false, QStringLiteral("W3C-validatoren (vnu.jar) blev ikke fundet. Kør ./run.sh, som henter den, "
+                                      "eller installer programmet igen.")};
     // A free port on the loopback address for the checker to listen on.
     {
         QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) {
-            *fejl = QStringLiteral("Validatoren kan ikke få en port på denne maskine.");
-            return false;
-        }
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return {false, QStringLiteral("Validatoren kan ikke få en port på denne maskine.")};
         m_port = probe.serverPort();
     }
     m_proces = new QProcess(this);
@@ -286,7 +277,7 @@ bool TValidator::startChecker(QString *fejl)
     m_proces->start(java, args);
     m_startTid.start(kStartTidMs);
     emit status(QStringLiteral("Starter W3C-validatoren – første gang tager det nogle sekunder …"));
-    return true;
+    return {true, {}};
 }
 
 void TValidator::valider(const QByteArray &html)
@@ -306,9 +297,8 @@ void TValidator::valider(const QByteArray &html)
     }
     m_side = html;
     if (!checkerKoerer()) {
-        QString fejl;
-        if (!startChecker(&fejl)) {
-            slut(fejl);
+        if (const core::Result r = startChecker(); !r.ok) {
+            slut(r.error);
             return;
         }
         return;   // sent when the checker is ready
@@ -352,12 +342,11 @@ void TValidator::svarKom()
     const Oversaetter oversaetter = m_oversaetter;
     QThread *t = QThread::create([self, json, oversaetter, koersel] {
         QList<Fund> fund;
-        QString fejl;
-        const bool ok = laesVnuSvar(json, oversaetter, &fund, &fejl);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, ok, fund, fejl, koersel] {
+        const core::Result r = laesVnuSvar(json, oversaetter, &fund);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, r, fund, koersel] {
             if (!self || koersel != self->m_koersel || !self->m_koerer)
                 return;
-            self->slut(ok ? QString() : fejl, fund);
+            self->slut(r.ok ? QString() : r.error, fund);
         }, Qt::QueuedConnection);
     });
     connect(t, &QThread::finished, t, &QObject::deleteLater);

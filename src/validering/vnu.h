@@ -5,6 +5,7 @@
 // port from the first validation to the end of the run. The checker is told to fetch
 // nothing: a page goes to it in the request, and it never reads an address.
 
+#include "core/result.h"
 #include "validering/fund.h"
 
 #include <QHash>
@@ -39,9 +40,9 @@ private:
     QList<std::pair<QString, QString>> m_resten;   // keys ending in {*}, without it
 };
 
-// The findings in the checker's JSON answer; false with a Danish reason in fejl when the
+// The findings in the checker's JSON answer, added to fund; fails with a Danish reason when the
 // answer cannot be read.
-bool laesVnuSvar(const QByteArray &json, const Oversaetter &oversaetter, QList<Fund> *fund, QString *fejl);
+core::Result laesVnuSvar(const QByteArray &json, const Oversaetter &oversaetter, QList<Fund> *fund);
 
 // The Java program (TAVLEVIRKE_JAVA, else java on the PATH); empty when there is none.
 QString javaProgram();
@@ -74,7 +75,7 @@ signals:
     void fejlet(const QString &besked);
 
 private:
-    bool startChecker(QString *fejl);
+    core::Result startChecker();
     void send();
     void svarKom();
     void slut(const QString &fejl, const QList<Fund> &fund = {});

@@ -332,7 +332,7 @@ void TestFuldfoerelse::indstillingsfil()
     QCOMPARE(f.navn, QStringLiteral("Mono"));
     QVERIFY(f.fuldfoerelse);
     f.fuldfoerelse = false;
-    QVERIFY(f.gem(path));
+    QVERIFY(f.gem(path).ok);
     const shell::EditFont g = shell::EditFont::hent(path);
     QVERIFY(!g.fuldfoerelse);
     QCOMPARE(g.dim, 12);

@@ -42,7 +42,7 @@ void TestTagList::loadReadsLinesAndKeepsOldContentOnFailure()
     QCOMPARE(list.size(), 3);
     QVERIFY(list.contains(u"T\u00c6ST"));
 
-    const core::ReadResult r = list.load(folder.path("Dir/Html/mangler.txt"));
+    const core::Result r = list.load(folder.path("Dir/Html/mangler.txt"));
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
     QCOMPARE(list.size(), 3);

@@ -182,13 +182,13 @@ void TestCore::failedWriteKeepsOldFile()
     TestProgramFolder folder;
     folder.writeFile(QStringLiteral("ro/gammel.txt"), "gammel\r\n");
     // A folder in place of the file's folder fails for every user.
-    const core::ReadResult impossible = core::writeLines(folder.path(QStringLiteral("ro/gammel.txt/x.txt")), {QStringLiteral("ny")});
+    const core::Result impossible = core::writeLines(folder.path(QStringLiteral("ro/gammel.txt/x.txt")), {QStringLiteral("ny")});
     QVERIFY(!impossible.ok);
     QVERIFY(!impossible.error.isEmpty());
 
     const QString dir = folder.path(QStringLiteral("ro"));
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    const core::ReadResult r = core::writeLines(dir + QStringLiteral("/gammel.txt"), {QStringLiteral("ny")});
+    const core::Result r = core::writeLines(dir + QStringLiteral("/gammel.txt"), {QStringLiteral("ny")});
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (r.ok)
         QSKIP("running with rights that ignore folder permissions");
@@ -235,7 +235,7 @@ void TestCore::optionWriterKeepsCharactersOutsideAnsi()
     const QString path = folder.path(QStringLiteral("opt.txt"));
     core::OptionWriter w;
     w.add(5).add(true).add(QStringLiteral("/home/α/Dokumenter"));
-    QVERIFY(w.write(path));
+    QVERIFY(w.write(path).ok);
     core::OptionReader r(path, 3);
     QCOMPARE(r.integer(0), 5);
     QCOMPARE(r.boolean(1), true);
@@ -313,7 +313,7 @@ void TestCore::failedWritesSayWhy()
     TestProgramFolder folder;
     folder.writeFile(QStringLiteral("fil"), "x");
     QVERIFY(QDir().mkpath(folder.path(QStringLiteral("mappe"))));
-    const core::ReadResult r = core::writeFileAtomic(folder.path(relative), "<p>x</p>");
+    const core::Result r = core::writeFileAtomic(folder.path(relative), "<p>x</p>");
     QVERIFY(!r.ok);
     QTEST(r.error, "reason");
     QCOMPARE(QDir(folder.programDir()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"fil"});

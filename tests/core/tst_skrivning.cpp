@@ -150,9 +150,8 @@ void TestSkrivning::failedWriteLeavesOldFile()
         core::OptionWriter w;
         for (const QString &l : core::splitLines(t))
             w.add(l);
-        QString fejl;
-        const bool ok = w.write(p, &fejl);
-        return ok && fejl.isEmpty();
+        const core::Result r = w.write(p);
+        return r.ok && r.error.isEmpty();
     }};
     skrivere[QStringLiteral("struktur")] = {[](const QString &p, const QString &t) {
         TStruktur s;
@@ -169,7 +168,7 @@ void TestSkrivning::failedWriteLeavesOldFile()
         f.bruger = t.left(64000).simplified();   // one line, as large as a field may be
         f.password = QStringLiteral("hemmeligt");
         f.gemPassword = true;
-        return ftp::gemForbindelse(p, f);
+        return ftp::gemForbindelse(p, f).ok;
     }};
     skrivere[QStringLiteral("genaabn")] = {[](const QString &p, const QString &t) {
         TReopenFiler r;
@@ -177,7 +176,7 @@ void TestSkrivning::failedWriteLeavesOldFile()
         const QStringList linier = core::splitLines(t);
         for (const QString &l : linier)
             r.Ropen.append({l, QStringLiteral("/tmp/") + l});
-        return r.GemReopenFiler();
+        return r.GemReopenFiler().ok;
     }};
     const Skriver s = skrivere.value(skriver);
     QVERIFY(s.skriv);
@@ -278,7 +277,7 @@ void TestSkrivning::saveKeepsTheFile()
     struct stat foer {};
     QCOMPARE(stat(sti.constData(), &foer), 0);
 
-    const core::ReadResult r = core::writeDocument(skrivTil, QStringLiteral("<p>ny</p>"), core::Encoding::Ansi);
+    const core::Result r = core::writeDocument(skrivTil, QStringLiteral("<p>ny</p>"), core::Encoding::Ansi);
     QVERIFY2(r.ok, qPrintable(r.error));
 
     QCOMPARE(laes(fil), QByteArray("<p>ny</p>\r\n"));
@@ -319,7 +318,7 @@ void TestSkrivning::failedInPlaceWriteRestoresTheFile()
     skriv(fil, gammel);
     QCOMPARE(link(QFile::encodeName(fil).constData(), QFile::encodeName(dir.filePath(QStringLiteral("link"))).constData()), 0);
     for (const auto &[bytes, skriveFejl, fsyncFejl] : {std::tuple{5000LL, ENOSPC, 0}, std::tuple{-1LL, 0, EIO}}) {
-        core::ReadResult r;
+        core::Result r;
         {
             Fejl f(dir.path(), bytes, skriveFejl, fsyncFejl);
             r = core::writeFileAtomic(fil, QByteArray(20000, 'n'));

@@ -21,7 +21,7 @@ const QString kData = QStringLiteral(TAVLEVIRKE_SOURCE_DATA "/");
 QStringList lines(const QString &relative)
 {
     QStringList out;
-    const core::ReadResult r = core::readLines(kData + relative, out);
+    const core::Result r = core::readLines(kData + relative, out);
     if (!r.ok)
         qWarning("cannot read %s: %s", qPrintable(relative), qPrintable(r.error));
     return out;

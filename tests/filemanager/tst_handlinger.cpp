@@ -483,7 +483,7 @@ void TestHandlinger::cancelledCopyLeavesNoPartialFile()
     skriv(m_root + "/stor.bin", QByteArray(8 << 20, 'x'));
     skriv(m_root + "/d/stor.bin", "gammel");
     int err = 0;
-    const core::ReadResult r = core::kopierFilAtomisk(m_root + "/stor.bin", m_root + "/d/stor.bin", true,
+    const core::Result r = core::kopierFilAtomisk(m_root + "/stor.bin", m_root + "/d/stor.bin", true,
                                                       [](qint64, qint64) { return false; }, &err);
     QVERIFY(!r.ok);
     QCOMPARE(err, ECANCELED);

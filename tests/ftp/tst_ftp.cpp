@@ -468,7 +468,7 @@ void TestFtp::settingsFilesAreOwnerOnly()
     e.top = 10;
     e.left = 20;
     e.f = {QStringLiteral("h"), QStringLiteral("2121"), QStringLiteral("u"), kPassword, QStringLiteral("/www"), true, ftp::Protokol::Ftps, {}};
-    QVERIFY(ftp::gemEgenskaber(opt, e));
+    QVERIFY(ftp::gemEgenskaber(opt, e).ok);
     QCOMPARE(mode(opt), 0600);
     QVERIFY(laes(opt).contains(kPassword.toUtf8()) || laes(opt).contains("hemmelig"));
     const auto back = ftp::hentEgenskaber(opt);
@@ -478,7 +478,7 @@ void TestFtp::settingsFilesAreOwnerOnly()
 
     // Without "Gem også password" the line is empty and the password gone after a restart.
     e.f.gemPassword = false;
-    QVERIFY(ftp::gemEgenskaber(opt, e));
+    QVERIFY(ftp::gemEgenskaber(opt, e).ok);
     QCOMPARE(mode(opt), 0600);
     const QList<QByteArray> lines = laes(opt).split('\n');
     QCOMPARE(lines[5], QByteArray("\r"));
@@ -486,7 +486,7 @@ void TestFtp::settingsFilesAreOwnerOnly()
 
     const QString con = folder.path("Egenskaber/ftpmappe/web.txt");
     e.f.gemPassword = true;
-    QVERIFY(ftp::gemForbindelse(con, e.f));
+    QVERIFY(ftp::gemForbindelse(con, e.f).ok);
     QCOMPARE(mode(con), 0600);
     QCOMPARE(*ftp::hentForbindelse(con), e.f);
     QCOMPARE(ftp::forbindelser(folder.path("Egenskaber/ftpmappe/")), QStringList({"web"}));
@@ -499,13 +499,13 @@ void TestFtp::secretStoreKeepsPasswordOutOfFiles()
     ftp::PasswordLager *old = ftp::setLager(&lager);
     const QString con = folder.path("Egenskaber/ftpmappe/web.txt");
     ftp::Forbindelse f{QStringLiteral("h"), QStringLiteral("21"), QStringLiteral("u"), kPassword, QStringLiteral("/"), true, ftp::Protokol::Ftp, {}};
-    QVERIFY(ftp::gemForbindelse(con, f));
+    QVERIFY(ftp::gemForbindelse(con, f).ok);
     QVERIFY(!laes(con).contains("hemmelig"));
     QCOMPARE(ftp::hentForbindelse(con)->password, kPassword);
     // A store that refuses leaves the password in the owner-only file.
     lager.virker = false;
     lager.data.clear();
-    QVERIFY(ftp::gemForbindelse(con, f));
+    QVERIFY(ftp::gemForbindelse(con, f).ok);
     QVERIFY(laes(con).contains("hemmelig"));
     QCOMPARE(mode(con), 0600);
     ftp::setLager(old);
@@ -650,14 +650,14 @@ void TestFtp::lineBreakInAFieldSendsNoCommand()
 
     QTemporaryDir d;
     const QString fil = d.filePath(QStringLiteral("forbindelse.txt"));
-    QString fejl;
     ftp::setLager(nullptr);
-    QVERIFY(!ftp::gemForbindelse(fil, o.f, &fejl));
-    QVERIFY2(fejl.contains(QStringLiteral("styretegn")), qPrintable(fejl));
+    const core::Result gemt = ftp::gemForbindelse(fil, o.f);
+    QVERIFY(!gemt.ok);
+    QVERIFY2(gemt.error.contains(QStringLiteral("styretegn")), qPrintable(gemt.error));
     QVERIFY(!QFile::exists(fil));
     ftp::Egenskaber e;
     e.f = o.f;
-    QVERIFY(!ftp::gemEgenskaber(fil, e, &fejl));
+    QVERIFY(!ftp::gemEgenskaber(fil, e).ok);
     QVERIFY(!QFile::exists(fil));
 }
 
@@ -1017,8 +1017,8 @@ void TestFtp::protocolAndTrustLines()
         QCOMPARE(l.certPin, pin);
     }
     // Written back in the present format and read back the same.
-    QVERIFY(ftp::gemEgenskaber(opt, *e));
-    QVERIFY(ftp::gemForbindelse(con, *f));
+    QVERIFY(ftp::gemEgenskaber(opt, *e).ok);
+    QVERIFY(ftp::gemForbindelse(con, *f).ok);
     QCOMPARE(laes(opt).count('\n'), 10);
     QCOMPARE(laes(con).count('\n'), 8);
     QCOMPARE(ftp::hentEgenskaber(opt)->f, e->f);

@@ -32,7 +32,7 @@ const QString kMenuer = QStringLiteral(TAVLEVIRKE_SOURCE_DATA "/../tools/data/ki
 QStringList lines(const QString &path)
 {
     QStringList out;
-    const core::ReadResult r = core::readLines(path, out);
+    const core::Result r = core::readLines(path, out);
     if (!r.ok)
         qWarning("cannot read %s: %s", qPrintable(path), qPrintable(r.error));
     return out;

@@ -124,7 +124,7 @@ void TestFiler::listFileRoundTripAndDamage()
     QCOMPARE(r.Filantal, filantal);
     QCOMPARE(stier(r), forventet);
     // Written and read again, the list is the same.
-    QVERIFY(r.GemReopenFiler());
+    QVERIFY(r.GemReopenFiler().ok);
     TReopenFiler s;
     s.Itemfile = r.Itemfile;
     s.HentReopenFiler();

@@ -173,7 +173,7 @@ void TestShell::mainOptDamaged()
     good.width = 1200;
     good.PanelPlacering = 1;
     const QString path = folder.path(QStringLiteral("Egenskaber/mainopt.txt"));
-    QVERIFY(good.gem(path));
+    QVERIFY(good.gem(path).ok);
     QStringList lines;
     QVERIFY(core::readLines(path, lines).ok);
     QCOMPARE(lines.size(), 23);
@@ -208,7 +208,7 @@ void TestShell::mainOptRoundTrip()
     o.knapboks[2] = true;
     o.objStrukturBredde = 300;
     const QString path = folder.path(QStringLiteral("Egenskaber/mainopt.txt"));
-    QVERIFY(o.gem(path));
+    QVERIFY(o.gem(path).ok);
     bool fromFile = false;
     const shell::MainOpt r = shell::MainOpt::hent(path, &fromFile);
     QVERIFY(fromFile);
@@ -238,7 +238,7 @@ void TestShell::commandLineFilesKeepTheirEncoding()
     {
         shell::MainOpt o = shell::MainOpt::standard();
         o.dirBoksFolder = folder.path(QStringLiteral("Egenskaber"));
-        QVERIFY(o.gem(folder.path(QStringLiteral("Egenskaber/mainopt.txt"))));
+        QVERIFY(o.gem(folder.path(QStringLiteral("Egenskaber/mainopt.txt"))).ok);
     }
     Tmainform m({QLatin1Char('"') + a + QLatin1Char('"'), QStringLiteral("note.txt")});
     m.show();
@@ -465,7 +465,7 @@ void TestShell::exitWritesSettingsReadAtNextStart()
         shell::MainOpt o = shell::MainOpt::standard();
         o.width = 500;   // narrower than the minimum
         o.filterIndex = 3;
-        QVERIFY(o.gem(folder.path(QStringLiteral("Egenskaber/mainopt.txt"))));
+        QVERIFY(o.gem(folder.path(QStringLiteral("Egenskaber/mainopt.txt"))).ok);
     }
     {
         Tmainform m;
