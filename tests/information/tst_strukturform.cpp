@@ -2,6 +2,7 @@
 // The structure constructor: new, edited and deleted structures and entries, their pages,
 // the deletion rules and the browser's menu of structures.
 
+#include "core/programfolder.h"
 #include "information/informationform.h"
 #include "information/struktur.h"
 #include "information/strukturform.h"
@@ -10,6 +11,7 @@
 #include "shell/informationstyring.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
+#include "testsupport/falskvaert.h"
 #include "testsupport/testenv.h"
 
 #include <QAction>
@@ -164,8 +166,9 @@ private slots:
         TestProgramFolder folder;
         folder.writeFile("Script/_strukturliste.txt", "Window\r\n");
         Spy spy;
-        Tmainform main;
-        Tstrukturform &f = *main.information()->strukturform();
+        FalskVaert vaert;
+        vaert.svar = true;   // yes to deleting
+        Tstrukturform f(&vaert, core::ProgramFolder::programDir(), core::ProgramFolder::optDir());
         QCOMPARE(f.ikonLabel->text(), QStringLiteral("Element ikon: Grøn bog"));
         QCOMPARE(f.ikonLabel1->text(), QStringLiteral("Element ikon: Objekt"));
         f.vaelgIkon(3);
