@@ -5,9 +5,9 @@
 // windows: side by side, one above the other, minimised ones in a row, clear of the preview.
 
 #include <QList>
+#include <QMdiArea>
 #include <QObject>
 #include <QPointer>
-#include <QMdiArea>
 
 class QTabBar;
 class Twinform;

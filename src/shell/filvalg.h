@@ -7,6 +7,7 @@
 // here instead and get their answer at once.
 
 #include <QString>
+
 #include <functional>
 
 class QWidget;

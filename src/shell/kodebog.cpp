@@ -3,12 +3,12 @@
 
 #include "codewriting/taginfo.h"
 #include "codewriting/tagmenuer.h"
+#include "editor/editor.h"
 #include "generators/designside.h"
 #include "generators/generatorvinduer.h"
 #include "generators/kodebogsider.h"
 #include "generators/musikside.h"
 #include "generators/specialtegnside.h"
-#include "editor/editor.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 

@@ -9,8 +9,8 @@
 #include "codewriting/taginfo.h"
 #include "platform/infobox.h"
 #include "shell/informationstyring.h"
-#include "shell/kodebog.h"
 #include "shell/knapbar.h"
+#include "shell/kodebog.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
 

@@ -1,38 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainform.h"
 
+#include "codewriting/snippets.h"
+#include "codewriting/taginfo.h"
 #include "core/fejltekst.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
 #include "core/textfile.h"
+#include "editor/editor.h"
+#include "filemanager/filpanel.h"
+#include "gendan/gendanlager.h"
+#include "gendan/gendanvagt.h"
+#include "generators/generatorvinduer.h"
 #include "platform/infobox.h"
 #include "platform/saerfil.h"
 #include "platform/shellopen.h"
 #include "platform/username.h"
 #include "platform/vinduesplads.h"
-#include "codewriting/snippets.h"
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/egenskaber.h"
 #include "shell/filhaandtering.h"
 #include "shell/filvagt.h"
-#include "shell/gendanstyring.h"
+#include "shell/filvalg.h"
 #include "shell/ftpstyring.h"
+#include "shell/gendanstyring.h"
 #include "shell/informationstyring.h"
 #include "shell/kodebog.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
 #include "shell/menuer.h"
-#include "shell/valideringstyring.h"
 #include "shell/nyedokumenter.h"
-#include "shell/filvalg.h"
+#include "shell/valideringstyring.h"
 #include "shell/visualstyles.h"
-#include "filemanager/filpanel.h"
-#include "codewriting/taginfo.h"
-#include "editor/editor.h"
-#include "gendan/gendanlager.h"
-#include "gendan/gendanvagt.h"
-#include "generators/generatorvinduer.h"
 #include "shell/winform.h"
 
 #include <QAction>
@@ -44,9 +44,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QKeyEvent>
-#include <QWindow>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,10 +55,11 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
-#include <QTimer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cerrno>
 

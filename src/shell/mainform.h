@@ -3,11 +3,11 @@
 // Tmainform: the main window. It holds the document windows, their tabs, the code book,
 // the side panels, the menus and tool bar, and the program-wide settings.
 
-#include "vaert/dokumentvaert.h"
 #include "shell/filtyper.h"
 #include "shell/kommandoer.h"
 #include "shell/mainopt.h"
 #include "shell/spmform.h"
+#include "vaert/dokumentvaert.h"
 
 #include <QFont>
 #include <QList>

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving documents: under their name, under a new name, and closing other windows on a file.
 
-#include "shell/filhaandtering.h"
-#include "shell/mainform.h"
-
 #include "core/textfile.h"
 #include "filemanager/openfilform.h"
 #include "platform/infobox.h"
 #include "platform/saerfil.h"
 #include "shell/dokumentnavne.h"
+#include "shell/filhaandtering.h"
 #include "shell/filvagt.h"
 #include "shell/filvalg.h"
+#include "shell/mainform.h"
 #include "shell/winform.h"
 
 #include <QDir>

@@ -4,28 +4,28 @@
 #include "shell/mainform.h"
 
 #include "core/licens.h"
+#include "editor/editor.h"
 #include "platform/infobox.h"
 #include "platform/shellopen.h"
 #include "shell/dokumentfaner.h"
+#include "shell/filhaandtering.h"
+#include "shell/informationstyring.h"
 #include "shell/kodekontrol.h"
 #include "shell/kodepaneler.h"
 #include "shell/nyedokumenter.h"
-#include "shell/filhaandtering.h"
 #include "shell/seneste.h"
 #include "shell/skrivehjaelp.h"
 #include "shell/winform.h"
-#include "shell/informationstyring.h"
 #include "stavning/stavekontrol.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include "editor/editor.h"
 #include <QToolBar>
 #include <QToolButton>
 

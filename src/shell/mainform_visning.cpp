@@ -10,9 +10,9 @@
 #include "visning/visningsrude.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTimer>

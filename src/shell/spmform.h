@@ -3,6 +3,7 @@
 // "Spørgemål": the one window every yes/no question of the program goes through.
 
 #include <QDialog>
+
 #include <functional>
 
 class QLabel;

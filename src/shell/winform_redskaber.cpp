@@ -5,15 +5,15 @@
 #include "shell/winform.h"
 
 #include "analysis/jspanel.h"
-#include "information/objektpanel.h"
 #include "codewriting/snippets.h"
 #include "codewriting/taginfo.h"
 #include "editor/editor.h"
+#include "information/objektpanel.h"
 #include "information/struktur.h"
 #include "platform/infobox.h"
 #include "platform/vaerktoejsknap.h"
-#include "shell/mainform.h"
 #include "shell/informationstyring.h"
+#include "shell/mainform.h"
 
 #include <QLineEdit>
 #include <QMenu>
