@@ -609,6 +609,11 @@ void Topenfilform::updateStrukturer()
         funk->makeStruktur2(TMappeListe::foersteDrev());
 }
 
+void Topenfilform::fokusPaaFilnavn()
+{
+    EditFilnavn->setFocus();
+}
+
 void Topenfilform::makeDrevTekstMenu()
 {
     PUdrevene->clear();

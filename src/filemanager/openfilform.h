@@ -57,15 +57,8 @@ public:
     explicit Topenfilform(TDokumentVaert *vaert, QWidget *parent = nullptr);
     ~Topenfilform() override;
 
-    filemanager::THandlinger *funk = nullptr;
+    filemanager::THandlinger *funk = nullptr;   // the list's folder, selection and file actions
     int boxType = 0;            // 0 open, 1 save
-    QString Filnavnet;          // the full path chosen for saving
-    bool klipAfterCopy = false;
-    bool nyMappeErOprettet = false;
-    QString OldNodeTekst;
-    QString sourceDir, destDir;
-    bool opstart = true;
-    QString optFilnavn;
 
     // Modes: open, or save with the proposed name (the main window's "Gem som").
     void aabenMode();
@@ -78,6 +71,27 @@ public:
     // The main window's "Gem funktion" on the left panel.
     void setGemFunk(QAction *aGemFunk);
     void makeDrevTekstMenu();
+    // The keyboard to the file name field (saving).
+    void fokusPaaFilnavn();
+
+
+signals:
+    // Shown, hidden, or switched between opening and saving: the host's "Gem funktion"
+    // follows.
+    void modeSkiftet();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QString Filnavnet;          // the full path chosen for saving
+    bool klipAfterCopy = false;
+    bool nyMappeErOprettet = false;
+    QString OldNodeTekst;
+    QString sourceDir, destDir;
+    bool opstart = true;
+    QString optFilnavn;
 
     QToolBar *ToolBar2 = nullptr;
     QTabBar *stiboxen = nullptr;
@@ -95,16 +109,6 @@ public:
             *aEleEgenskaber = nullptr, *aDrevinfo = nullptr, *Agofile = nullptr, *aVisBillede = nullptr,
             *aOpenFunk = nullptr, *aMappeInfo = nullptr, *aFilinfo = nullptr, *aNyTekstfil = nullptr;
 
-signals:
-    // Shown, hidden, or switched between opening and saving: the host's "Gem funktion"
-    // follows.
-    void modeSkiftet();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
-private:
     // The window's parts, made in this order by the constructor.
     void lavActions();
     void lavVaerktoejslinie();

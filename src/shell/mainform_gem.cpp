@@ -92,7 +92,7 @@ bool Tmainform::GemSomDokument(Twinform *win)
     f->show();
     f->raise();
     f->activateWindow();
-    f->EditFilnavn->setFocus();
+    f->fokusPaaFilnavn();
     return false;
 }
 

@@ -226,8 +226,8 @@ void TestFiler::openAndSaveThroughTheBrowser()
     QCOMPARE(f->windowTitle(), QStringLiteral("Åben dokument"));
     f->visMappe(d.path());
     QCOMPARE(f->funk->FFilnavn, fil);   // the first entry, a file, is selected
-    QCOMPARE(f->EditSti->text(), QStringLiteral("side.html"));
-    f->redigerKnap->click();
+    QCOMPARE(navngivet<QLineEdit>(f, "EditSti")->text(), QStringLiteral("side.html"));
+    navngivet<QPushButton>(f, "redigerKnap")->click();
     Twinform *w = m.aktivWin();
     QVERIFY(w);
     QCOMPARE(w->Filnavn, fil);
@@ -236,9 +236,9 @@ void TestFiler::openAndSaveThroughTheBrowser()
     // "Gem som": the browser in save mode, the name typed, "Gem".
     navngivet<QAction>(&m, "FileSaveAs")->trigger();
     QCOMPARE(f->windowTitle(), QStringLiteral("Gem dokument"));
-    QCOMPARE(f->EditFilnavn->text(), QStringLiteral("side.html"));
-    f->EditFilnavn->setText(QStringLiteral("ny"));
-    f->gemKnap->click();
+    QCOMPARE(navngivet<QLineEdit>(f, "EditFilnavn")->text(), QStringLiteral("side.html"));
+    navngivet<QLineEdit>(f, "EditFilnavn")->setText(QStringLiteral("ny"));
+    navngivet<QPushButton>(f, "gemKnap")->click();
     const QString ny = d.filePath(QStringLiteral("ny.html"));
     QCOMPARE(w->Filnavn, ny);
     QFile saved(ny);
@@ -248,8 +248,8 @@ void TestFiler::openAndSaveThroughTheBrowser()
     QVERIFY(spoergsmaal.isEmpty());
     QVERIFY2(bokse.isEmpty(), qPrintable(bokse.join(u'|')));
     // A typed name in a folder that does not exist is refused, nothing written.
-    f->EditFilnavn->setText(QStringLiteral("ingen/ud.html"));
-    f->gemKnap->click();
+    navngivet<QLineEdit>(f, "EditFilnavn")->setText(QStringLiteral("ingen/ud.html"));
+    navngivet<QPushButton>(f, "gemKnap")->click();
     QCOMPARE(bokse.size(), 1);
     QVERIFY(!QFile::exists(d.filePath(QStringLiteral("ingen"))));
     Tspmform::setTestHandler({});
