@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -13,7 +13,6 @@
 #include "shell/mainform.h"
 #include "shell/winform.h"
 
-#include <QTreeWidgetItem>
 
 TInformationStyring::TInformationStyring(Tmainform *main)
     : QObject(main)

@@ -14,9 +14,6 @@
 #include "shell/winform.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QPlainTextEdit>
-#include <QTreeView>
 
 TKodekontrol::TKodekontrol(Tmainform *main)
     : QObject(main)

@@ -16,9 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QSplitter>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using kodepanel::Soegning;

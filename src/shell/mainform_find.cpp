@@ -10,10 +10,7 @@
 #include "shell/mainform.h"
 #include "shell/winform.h"
 
-#include <QAction>
-#include <QFileInfo>
 #include <QMdiArea>
-#include <QMenu>
 
 QList<TDokumentVaert::Dokument> Tmainform::aabneDokumenter() const
 {

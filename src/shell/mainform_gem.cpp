@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 
 namespace {
 // A device, FIFO or kernel file is never written as a document: writing could block for good

@@ -13,8 +13,6 @@
 #include "shell/visualstyles.h"
 #include "shell/winform.h"
 
-#include <QAction>
-#include <QMenu>
 
 TEditor *Tmainform::aabnFil(const QString &path, const QString &ext)
 {

@@ -19,15 +19,8 @@
 #include "stavning/stavekontrol.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QToolBar>
-#include <QToolButton>
 
 QAction *Tmainform::lavAction(const char *name, const QString &caption, const QString &hint,
                               const QKeySequence &shortcut, const char *icon)

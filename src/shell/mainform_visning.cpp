@@ -10,8 +10,6 @@
 #include "visning/visningsrude.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>

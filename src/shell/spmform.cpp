@@ -7,7 +7,6 @@
 #include "platform/vinduesplads.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
