@@ -74,7 +74,6 @@ public:
     // The keyboard to the file name field (saving).
     void fokusPaaFilnavn();
 
-
 signals:
     // Shown, hidden, or switched between opening and saving: the host's "Gem funktion"
     // follows.
