@@ -16,7 +16,7 @@ namespace {
 
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-bool isValidUtf8(const QByteArray &bytes, bool *hasNonAscii)
+bool isValidUtf8(QByteArrayView bytes, bool *hasNonAscii)
 {
     *hasNonAscii = false;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -105,6 +105,27 @@ QString encodingName(Encoding enc)
     case Encoding::Utf8Bom: return QStringLiteral("UTF-8 med BOM");
     case Encoding::Utf16LE: return QStringLiteral("UTF-16 LE");
     case Encoding::Utf16BE: return QStringLiteral("UTF-16 BE");
+    }
+    return {};
+}
+
+bool erGyldigUtf8(QByteArrayView bytes)
+{
+    bool nonAscii = false;
+    return isValidUtf8(bytes, &nonAscii);
+}
+
+QString decodeAs(const QByteArray &bytes, Encoding enc)
+{
+    const QByteArrayView v(bytes);
+    switch (enc) {
+    case Encoding::Ansi: return decodeAnsi(v);
+    case Encoding::Utf8: return decodeWith(QStringConverter::Utf8, v);
+    case Encoding::Utf8Bom: return decodeWith(QStringConverter::Utf8, v.startsWith(kUtf8Bom) ? v.sliced(3) : v);
+    case Encoding::Utf16LE:
+        return decodeWith(QStringConverter::Utf16LE, v.startsWith("\xFF\xFE") ? v.sliced(2) : v);
+    case Encoding::Utf16BE:
+        return decodeWith(QStringConverter::Utf16BE, v.startsWith("\xFE\xFF") ? v.sliced(2) : v);
     }
     return {};
 }
@@ -229,6 +250,70 @@ QString medLfLinieskift(QString text)
     return text;
 }
 
+QString linjeskiftNavn(Linjeskift ls)
+{
+    switch (ls) {
+    case Linjeskift::CrLf: return QStringLiteral("CR LF");
+    case Linjeskift::Lf: return QStringLiteral("LF");
+    case Linjeskift::Cr: return QStringLiteral("CR");
+    }
+    return {};
+}
+
+std::optional<Linjeskift> hyppigsteLinjeskift(QStringView text, bool *blandede)
+{
+    qsizetype antal[3] = {0, 0, 0};   // CR LF, LF, CR
+    int foerste = -1;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        int k = -1;
+        if (c == u'\r') {
+            k = (i + 1 < n && text[i + 1] == u'\n') ? 0 : 2;
+            if (k == 0)
+                ++i;
+        } else if (c == u'\n') {
+            k = 1;
+        }
+        if (k < 0)
+            continue;
+        ++antal[k];
+        if (foerste < 0)
+            foerste = k;
+    }
+    if (blandede)
+        *blandede = int(antal[0] > 0) + int(antal[1] > 0) + int(antal[2] > 0) > 1;
+    if (foerste < 0)
+        return std::nullopt;
+    int valgt = foerste;   // a tie goes to the kind the text starts with
+    for (int k = 0; k < 3; ++k)
+        if (antal[k] > antal[valgt])
+            valgt = k;
+    return static_cast<Linjeskift>(valgt);
+}
+
+QString medLinjeskift(const QString &text, Linjeskift ls)
+{
+    if (ls == Linjeskift::Lf)
+        return text;
+    if (ls == Linjeskift::Cr) {
+        QString ud = text;
+        ud.replace(u'\n', u'\r');
+        return ud;
+    }
+    const qsizetype brud = text.count(u'\n');
+    if (brud == 0)
+        return text;
+    QString ud(text.size() + brud, Qt::Uninitialized);
+    QChar *o = ud.data();
+    for (const QChar c : text) {
+        if (c == u'\n')
+            *o++ = u'\r';
+        *o++ = c;
+    }
+    return ud;
+}
+
 QString joinLines(const QStringList &lines)
 {
     qsizetype total = 0;
@@ -255,15 +340,23 @@ Result failure(const QFileDevice &f, const QString &path, int err)
 
 } // namespace
 
-Result readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
+Result readBytes(const QString &path, QByteArray &bytes)
 {
     QFile f(path);
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         return failure(f, path, errno);
-    const QByteArray bytes = f.readAll();
+    bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return failure(f, path, errno);
+    return {true, {}};
+}
+
+Result readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
+{
+    QByteArray bytes;
+    if (const Result r = readBytes(path, bytes); !r.ok)
+        return r;
     text = decodeText(bytes, found);
     if (stempel)
         *stempel = FilStempel::af(path, bytes);
@@ -283,9 +376,14 @@ Result writeLines(const QString &path, const QStringList &lines, Encoding enc, b
     return writeFileAtomic(path, encodeText(joinLines(lines), enc), ownerOnly);
 }
 
-Result writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel)
+QByteArray dokumentBytes(const QString &text, Encoding enc, Linjeskift ls, bool *lossless)
 {
-    const QByteArray bytes = encodeText(joinLines(splitLines(text)), enc);
+    return encodeText(medLinjeskift(text, ls), enc, lossless);
+}
+
+Result writeDocument(const QString &path, const QString &text, Encoding enc, Linjeskift ls, FilStempel *stempel)
+{
+    const QByteArray bytes = dokumentBytes(text, enc, ls);
     const Result r = writeFileAtomic(path, bytes);
     if (r.ok && stempel)
         *stempel = FilStempel::af(path, bytes);

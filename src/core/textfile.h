@@ -2,11 +2,13 @@
 #pragma once
 // Reading and writing the program's text files: settings, lists and documents.
 //
-// Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark decides the encoding; without a mark
-// the text is Windows-1252, unless it is valid UTF-8 holding non-ASCII characters, which is
-// read as UTF-8 (and written back without a mark, byte for byte as it came).
-// Writing: CR LF between lines and after the last one, in the encoding the text was read in;
-// new files in Windows-1252 without a mark. Every write is atomic.
+// The program's own files (settings, lists): a UTF-8 or UTF-16 (LE/BE) byte-order mark decides
+// the encoding; without a mark the text is Windows-1252, unless it is valid UTF-8 holding
+// non-ASCII characters, which is read as UTF-8 (and written back without a mark). They are
+// written with CR LF between lines and after the last one, in the encoding they were read in;
+// new ones in Windows-1252 without a mark.
+// Documents are read by their own rules (core/sidekodning.h) and written back in their
+// encoding with their own line breaks (writeDocument). Every write is atomic.
 
 #include "core/filskriver.h"
 #include "core/filstempel.h"
@@ -14,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace core {
 
@@ -25,11 +29,20 @@ enum class Encoding {
     Utf16BE,
 };
 
+// The kinds of line break a document is written with.
+enum class Linjeskift { CrLf, Lf, Cr };
+
 // A short Danish name of the encoding for status texts and messages.
 QString encodingName(Encoding enc);
 
-// Decodes file contents by the rule above.
+// Decodes the program's own file contents by the rule above.
 QString decodeText(const QByteArray &bytes, Encoding *found = nullptr);
+
+// Decodes bytes in enc; a mark of that encoding at the start is dropped.
+QString decodeAs(const QByteArray &bytes, Encoding enc);
+
+// True when bytes are valid UTF-8 (pure ASCII included): no overlong forms, no surrogates.
+bool erGyldigUtf8(QByteArrayView bytes);
 
 // Encodes text with its mark. `lossless` tells whether every character could be held.
 QByteArray encodeText(const QString &text, Encoding enc, bool *lossless = nullptr);
@@ -44,11 +57,24 @@ QStringList splitLines(const QString &text);
 // holds more than one kind, or empty when it holds none.
 QString linjeskiftNavn(QStringView text);
 
+// "CR LF", "LF" or "CR".
+QString linjeskiftNavn(Linjeskift ls);
+
+// The kind of line break the text holds most often (on a tie, the kind it meets first), none
+// when it holds no line break; blandede tells whether it holds more than one kind.
+std::optional<Linjeskift> hyppigsteLinjeskift(QStringView text, bool *blandede = nullptr);
+
+// A text with LF line breaks, its breaks written as ls.
+QString medLinjeskift(const QString &text, Linjeskift ls);
+
 // The text with every line break as LF: CR LF and a lone CR become LF, in one pass.
 QString medLfLinieskift(QString text);
 
 // Joins lines with CR LF and a final CR LF.
 QString joinLines(const QStringList &lines);
+
+// Reads a whole file's bytes.
+Result readBytes(const QString &path, QByteArray &bytes);
 
 // Reads a whole file as text; stempel, when given, gets the stamp of what was read.
 Result readTextFile(const QString &path, QString &text, Encoding *found = nullptr,
@@ -62,9 +88,12 @@ Result readLines(const QString &path, QStringList &lines, Encoding *found = null
 Result writeLines(const QString &path, const QStringList &lines, Encoding enc = Encoding::Ansi,
                       bool ownerOnly = false);
 
-// Writes a text whose line breaks may be LF, CR or CR LF, normalised to CR LF; a final line
-// break is added when the text does not end with one (as writing its lines would). stempel,
-// when given, gets the stamp of what was written.
-Result writeDocument(const QString &path, const QString &text, Encoding enc, FilStempel *stempel = nullptr);
+// The bytes a document with LF line breaks is written as: its breaks as ls, in enc with its
+// mark, nothing added. `lossless` tells whether every character could be held.
+QByteArray dokumentBytes(const QString &text, Encoding enc, Linjeskift ls, bool *lossless = nullptr);
+
+// Writes those bytes atomically; stempel, when given, gets the stamp of what was written.
+Result writeDocument(const QString &path, const QString &text, Encoding enc, Linjeskift ls,
+                     FilStempel *stempel = nullptr);
 
 } // namespace core

@@ -22,6 +22,9 @@ constexpr Kodenavn kKodenavne[] = {
     {core::Encoding::Utf16BE, "utf-16be"},
 };
 
+constexpr std::pair<core::Linjeskift, const char *> kSkiftnavne[] = {
+    {core::Linjeskift::CrLf, "crlf"}, {core::Linjeskift::Lf, "lf"}, {core::Linjeskift::Cr, "cr"}};
+
 QByteArray kontrolsum(const QByteArray &tekst)
 {
     return QCryptographicHash::hash(tekst, QCryptographicHash::Sha256).toHex();
@@ -43,6 +46,9 @@ QByteArray lavGendanFil(const GendanPost &post)
         {QStringLiteral("bytes"), double(post.tekst.size())},
         {QStringLiteral("sha256"), QString::fromLatin1(kontrolsum(post.tekst))},
     };
+    for (const auto &[skift, navn] : kSkiftnavne)
+        if (post.linjeskift == skift)
+            hoved.insert(QStringLiteral("linjeskift"), QLatin1String(navn));
     QByteArray ud = kMaerke;
     ud += QJsonDocument(hoved).toJson(QJsonDocument::Compact);   // one line: JSON escapes breaks
     ud += '\n';
@@ -81,6 +87,10 @@ std::optional<GendanPost> laesGendanFil(const QByteArray &indhold, QString *fejl
     }
     if (!kendt)
         return beskadiget(QStringLiteral("Filen nævner en ukendt tegnkodning."));
+    const QString skift = hoved.value(QStringLiteral("linjeskift")).toString();
+    for (const auto &[ls, navn] : kSkiftnavne)
+        if (skift == QLatin1String(navn))
+            post.linjeskift = ls;
     post.tid = QDateTime::fromString(hoved.value(QStringLiteral("tid")).toString(), Qt::ISODateWithMs);
     post.tekst = indhold.mid(slut + 1);
     const double laengde = hoved.value(QStringLiteral("bytes")).toDouble(-1);

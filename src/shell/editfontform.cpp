@@ -38,6 +38,8 @@ EditFont EditFont::hent(const QString &path)
         f.omdoebPar = r.integer(8) != 0;
     if (r.hasInteger(9))
         f.stavning = r.integer(9) != 0;
+    if (r.hasInteger(10))
+        f.nyeLinjeskift = r.integer(10) == 1 ? core::Linjeskift::CrLf : core::Linjeskift::Lf;
     f.harPosition = true;
     return f;
 }
@@ -45,7 +47,7 @@ EditFont EditFont::hent(const QString &path)
 core::Result EditFont::gem(const QString &path) const
 {
     return core::OptionWriter().add(top).add(left).add(hoejde).add(bredde).add(navn).add(dim).add(fuldfoerelse).add(emmet).add(omdoebPar)
-        .add(stavning).write(path);
+        .add(stavning).add(nyeLinjeskift == core::Linjeskift::CrLf ? 1 : 0).write(path);
 }
 
 } // namespace shell
@@ -116,6 +118,7 @@ Teditfontform::Teditfontform(QWidget *parent) : QDialog(parent)
     emmet = f.emmet;
     omdoebPar = f.omdoebPar;
     stavning = f.stavning;
+    nyeLinjeskift = f.nyeLinjeskift;
     if (f.harPosition) {
         platform::placerVindue(this, f.left, f.top, qMax(f.bredde, 200), qMax(f.hoejde, 200));
     } else {
@@ -159,6 +162,7 @@ bool Teditfontform::gemOpt()
     f.emmet = emmet;
     f.omdoebPar = omdoebPar;
     f.stavning = stavning;
+    f.nyeLinjeskift = nyeLinjeskift;
     if (const core::Result r = f.gem(optFilnavn); !r.ok) {
         platform::errorBox(this, QStringLiteral("Editorens font kunne ikke gemmes i %1.\r%2").arg(optFilnavn, r.error));
         return false;

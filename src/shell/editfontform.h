@@ -3,9 +3,11 @@
 // Teditfontform, "Editor font": the font of every document's edit control, kept in
 // "editfont.txt" (top, left, height, width, font name, size, then the writing helps, each
 // 1 on, 0 off, and on when the file has no line for it: completion as you type, Emmet
-// abbreviations on Tab, renaming the partner tag with a tag's name, Danish spelling).
+// abbreviations on Tab, renaming the partner tag with a tag's name, Danish spelling), and the
+// line breaks new documents are written with (0 LF, 1 CR LF; LF when the file has no line).
 
 #include "core/result.h"
+#include "core/textfile.h"
 
 #include <QDialog>
 
@@ -23,6 +25,7 @@ struct EditFont {
     bool emmet = true;
     bool omdoebPar = true;
     bool stavning = true;
+    core::Linjeskift nyeLinjeskift = core::Linjeskift::Lf;
     // Missing or damaged file: the defaults, no position.
     static EditFont hent(const QString &path);
     core::Result gem(const QString &path) const;
@@ -48,6 +51,7 @@ public:
     bool emmet = true;          // Emmet abbreviations expand on Tab
     bool omdoebPar = true;      // a tag's new name goes to its partner as it is typed
     bool stavning = true;       // misspelled words in the page's text are underlined
+    core::Linjeskift nyeLinjeskift = core::Linjeskift::Lf;   // what new documents are saved with
     QString OldFontname, OldFontSizname;
     QString optFilnavn;
 

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -132,6 +133,11 @@ void Tegenskabsform::lavFontOgDesign()
     designBox->setMaxVisibleItems(11);
     designBox->addItems(shell::visualStyleNames());
     connect(designBox, &QComboBox::currentIndexChanged, this, &Tegenskabsform::aendret);
+    linjeskiftBox = new QComboBox;
+    linjeskiftBox->setObjectName(QStringLiteral("linjeskiftBox"));
+    linjeskiftBox->addItem(QStringLiteral("LF (Linux, macOS, webservere)"));
+    linjeskiftBox->addItem(QStringLiteral("CR LF (Windows)"));
+    connect(linjeskiftBox, &QComboBox::currentIndexChanged, this, &Tegenskabsform::aendret);
     testKnap = knap("testKnap", QStringLiteral("Test og gem"));
     connect(testKnap, &QPushButton::clicked, this, &Tegenskabsform::testKnapClick);
 }
@@ -210,6 +216,13 @@ void Tegenskabsform::lavLayout()
     fl->addWidget(omdoebParCheck, 5, 0, 1, 2);
     stavningCheck = check("stavningCheck", QStringLiteral("Stavekontrol i sidens tekst"));
     fl->addWidget(stavningCheck, 6, 0, 1, 2);
+    auto *nyeBoks = new QGroupBox(QStringLiteral("Nye dokumenter"));
+    auto *nl = new QFormLayout(nyeBoks);
+    nl->addRow(QStringLiteral("Linjeskift"), linjeskiftBox);
+    auto *forklaring = new QLabel(QStringLiteral("Nye dokumenter gemmes som UTF-8. Åbnede filer gemmes "
+                                                 "med deres egen tegnkodning og egne linjeskift."));
+    forklaring->setWordWrap(true);
+    nl->addRow(forklaring);
     auto *info = new QGroupBox(QStringLiteral("Informationsstrukturen"));
     (new QVBoxLayout(info))->addWidget(autoCheck);
     auto *ftp = new QGroupBox(QStringLiteral("Ftp funktioner"));
@@ -219,8 +232,8 @@ void Tegenskabsform::lavLayout()
     dl->addWidget(designBox);
     dl->addWidget(testKnap);
     auto *venstre = new QVBoxLayout;
-    for (QWidget *w : {static_cast<QWidget *>(font), static_cast<QWidget *>(info), static_cast<QWidget *>(ftp),
-                       static_cast<QWidget *>(design)})
+    for (QWidget *w : {static_cast<QWidget *>(font), static_cast<QWidget *>(nyeBoks), static_cast<QWidget *>(info),
+                       static_cast<QWidget *>(ftp), static_cast<QWidget *>(design)})
         venstre->addWidget(w);
     venstre->addStretch();
 
@@ -270,6 +283,7 @@ int Tegenskabsform::vis()
     emmetCheck->setChecked(m_fontform->emmet);
     omdoebParCheck->setChecked(m_fontform->omdoebPar);
     stavningCheck->setChecked(m_fontform->stavning);
+    linjeskiftBox->setCurrentIndex(m_fontform->nyeLinjeskift == core::Linjeskift::CrLf ? 1 : 0);
     autoSenesteFMCheck->setChecked(m_main->mainOpt().autoSenesteFM);
     const int i = designBox->findText(m_main->mainOpt().designName, Qt::MatchFixedString);
     designBox->setCurrentIndex(qMax(i, 0));
@@ -327,6 +341,7 @@ void Tegenskabsform::gemKnapClick()
     m_fontform->emmet = emmetCheck->isChecked();
     m_fontform->omdoebPar = omdoebParCheck->isChecked();
     m_fontform->stavning = stavningCheck->isChecked();
+    m_fontform->nyeLinjeskift = linjeskiftBox->currentIndex() == 1 ? core::Linjeskift::CrLf : core::Linjeskift::Lf;
     m_fontform->gemOpt();
     m_main->skrivehjaelp()->setFuldfoerelse(m_fontform->fuldfoerelse);
     m_main->skrivehjaelp()->setSkrivehjaelp(m_fontform->emmet, m_fontform->omdoebPar, m_fontform->stavning);

@@ -66,6 +66,7 @@ public:
     QCheckBox *stavningCheck = nullptr;   // Danish spelling in the page's text
     QCheckBox *ftpCheck = nullptr;
     QComboBox *designBox = nullptr;
+    QComboBox *linjeskiftBox = nullptr;   // the line breaks new documents are saved with
     QPushButton *testKnap = nullptr;
     QTreeWidget *typeBox = nullptr;
     QLineEdit *insertEdit = nullptr;

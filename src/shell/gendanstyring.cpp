@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/gendanstyring.h"
 
+#include "core/sidekodning.h"
 #include "editor/editor.h"
 #include "gendan/gendanlager.h"
 #include "gendan/gendanvagt.h"
@@ -25,6 +26,7 @@ void TGendanStyring::startVagt(Twinform *w)
         post.filnavn = w->Filnavn;
         post.ext = w->docExt;
         post.kodning = w->encoding;
+        post.linjeskift = w->linjeskift;
         return post;
     }, w);
 }
@@ -74,6 +76,14 @@ Twinform *TGendanStyring::gendanDokument(const gendan::GendanPost &post)
         m_gendannetTekst = nullptr;
     }
     w->encoding = post.kodning;
+    if (post.linjeskift) {
+        w->linjeskift = *post.linjeskift;
+    } else if (!post.filnavn.isEmpty()) {
+        // A copy that did not record them: the file's own line breaks.
+        QString filTekst;
+        if (core::readSide(post.filnavn, filTekst).ok)
+            w->laerLinjeskift(filTekst);
+    }
     w->visKodning();
     w->setModified(true);
     // The copy in this run's own folder is written before the old one goes.

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+namespace core {
+enum class Encoding;
+}
 class QAction;
 class QTimer;
 class QKeyEvent;
@@ -130,6 +133,7 @@ public:
     bool gemAktivSom(const QString &path) override;
     void visFilMappe(const QString &folder) override;
     bool erTekstType(const QString &ext) const override;
+    std::optional<GemteBytes> gemteBytes(const TEditor *edit) const override;
     QList<Dokument> aabneDokumenter() const override;
     TEditor *visDokument(const QString &capNavn) override;
     QString filPanelMappe() const override;
@@ -210,6 +214,11 @@ protected:
 private:
     // Writes the text in its encoding (asking before changing it); false when nothing was written.
     bool skrivDokument(Twinform *win, const QString &path);
+    // Settles the encoding a save writes in: asks when the text holds characters enc cannot
+    // hold, or when the page declares another encoding. False when the user cancels.
+    bool kodningAfklaret(Twinform *win, core::Encoding &enc);
+    // Changes the page's encoding declaration to name enc, as one undoable edit.
+    void retErklaering(Twinform *win, core::Encoding enc);
     void FormCreate();
     void FormShow();
     void lavArbejdsflade();

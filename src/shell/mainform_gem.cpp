@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving documents: under their name, under a new name, and closing other windows on a file.
 
+#include "core/sidekodning.h"
 #include "core/textfile.h"
+#include "editor/editor.h"
 #include "filemanager/openfilform.h"
 #include "platform/infobox.h"
 #include "platform/saerfil.h"
@@ -35,19 +37,11 @@ bool Tmainform::skrivDokument(Twinform *win, const QString &path)
     // Another program's version of the file is never overwritten unasked.
     if (path == win->Filnavn && !m_filVagt->maaOverskrive(win))
         return false;
-    const QString text = win->text();
     core::Encoding enc = win->encoding;
-    if (!core::canEncode(text, enc)) {
-        // Never write "?" for a character the file's encoding cannot hold.
-        const auto svar = spoerg(QStringLiteral("Dokumentet indeholder tegn, som ikke kan gemmes som %1.\r"
-                                                "Skal det gemmes som UTF-8 med BOM i stedet?")
-                                     .arg(core::encodingName(enc)));
-        if (svar != Tspmform::Ja)
-            return false;
-        enc = core::Encoding::Utf8Bom;
-    }
+    if (!kodningAfklaret(win, enc))
+        return false;
     core::FilStempel stempel;
-    const core::Result r = core::writeDocument(path, text, enc, &stempel);
+    const core::Result r = core::writeDocument(path, win->text(), enc, win->linjeskift, &stempel);
     if (!r.ok) {
         platform::errorBox(this, QStringLiteral("Filen %1 kunne ikke gemmes.\r%2").arg(path, r.error));
         return false;
@@ -55,10 +49,77 @@ bool Tmainform::skrivDokument(Twinform *win, const QString &path)
     win->stempel = stempel;
     win->fremmedStempel = {};
     win->encoding = enc;
-    win->linjeskift = QStringLiteral("CR LF");   // what every save writes
     win->visKodning();
     win->setModified(false);
     return true;
+}
+
+bool Tmainform::kodningAfklaret(Twinform *win, core::Encoding &enc)
+{
+    const QString text = win->text();
+    if (!core::canEncode(text, enc)) {
+        // Never write "?" for a character the file's encoding cannot hold.
+        Tspmform::Knapper knapper;
+        knapper.ja = QStringLiteral("Gem som UTF-8");
+        knapper.nej.clear();
+        const auto svar = spoerg(QStringLiteral("Dokumentet indeholder tegn, som ikke kan gemmes som %1.\r"
+                                                "Skal det gemmes som UTF-8? Sidens angivelse af tegnsættet "
+                                                "rettes i så fald til UTF-8.")
+                                     .arg(core::encodingName(enc)),
+                                 knapper);
+        if (svar != Tspmform::Ja)
+            return false;
+        enc = core::Encoding::Utf8;
+        retErklaering(win, enc);
+        return true;
+    }
+    // The page's own declaration, as typed, must name what the bytes will be.
+    const std::optional<core::Erklaering> e = core::findErklaering(text);
+    if (!e || core::erklaeringPasser(*e, enc))
+        return true;
+    const std::optional<core::Encoding> erklaeret = core::kodningAfNavn(*e);
+    const bool kanFoelge = erklaeret && core::canEncode(text, *erklaeret);
+    Tspmform::Knapper knapper;
+    knapper.ja = QStringLiteral("Ret angivelsen");
+    knapper.nej = kanFoelge ? QStringLiteral("Gem som %1").arg(core::encodingName(*erklaeret))
+                            : QStringLiteral("Gem uændret");
+    const auto svar = spoerg(QStringLiteral("Siden angiver tegnsættet \"%1\", men filen gemmes som %2.\r"
+                                            "Skal angivelsen rettes til \"%3\"%4?")
+                                 .arg(e->navn, core::encodingName(enc), core::erklaeringsnavn(enc, e->codepage),
+                                      kanFoelge ? QStringLiteral(", eller skal filen gemmes som %1")
+                                                      .arg(core::encodingName(*erklaeret))
+                                                : QString()),
+                             knapper);
+    if (svar == Tspmform::Ja)
+        retErklaering(win, enc);
+    else if (svar == Tspmform::Nej && kanFoelge)
+        enc = *erklaeret;
+    return svar != Tspmform::Annuller;
+}
+
+void Tmainform::retErklaering(Twinform *win, core::Encoding enc)
+{
+    const QString text = win->text();
+    const QString rettet = core::retErklaering(text, enc);
+    if (rettet == text)
+        return;
+    // Only the changed stretch is replaced: one undo step, the caret and the view stay.
+    qsizetype foran = 0;
+    while (foran < text.size() && foran < rettet.size() && text[foran] == rettet[foran])
+        ++foran;
+    qsizetype bag = 0;
+    while (bag < text.size() - foran && bag < rettet.size() - foran
+           && text[text.size() - 1 - bag] == rettet[rettet.size() - 1 - bag])
+        ++bag;
+    win->Edit->replaceRange(foran, text.size() - bag, rettet.mid(foran, rettet.size() - foran - bag));
+}
+
+std::optional<TDokumentVaert::GemteBytes> Tmainform::gemteBytes(const TEditor *edit) const
+{
+    for (const Twinform *w : dokumenter())
+        if (w->Edit == edit)
+            return GemteBytes{w->gemteBytes(), core::erklaeringsnavn(w->encoding, false)};
+    return std::nullopt;
 }
 
 bool Tmainform::Gem(Twinform *win)

@@ -4,6 +4,7 @@
 #include "shell/nyedokumenter.h"
 
 #include "codewriting/taginfo.h"
+#include "core/sidekodning.h"
 #include "core/textfile.h"
 #include "editor/editor.h"
 #include "filemanager/openfilform.h"
@@ -133,7 +134,8 @@ void TNyeDokumenter::mKlicheDokumentClick()
                 platform::errorBox(m_main, QStringLiteral("Klicheen %1 kan ikke læses.\r%2").arg(T, r.error));
                 return;
             }
-            w->Edit->setText(text);
+            // The new document is UTF-8: a template's declaration says so too.
+            w->Edit->setText(core::retErklaering(text, w->encoding));
             w->setModified(false);
             w->XYinfo();
         }

@@ -4,9 +4,11 @@
 namespace shell {
 
 namespace {
-// The page from "<!DOCTYPE html>" to "</html>", the caret after "<body>".
+// The page from "<!DOCTYPE html>" to "</html>", the caret after "<body>". New documents are
+// saved as UTF-8, and the page says so.
 const QStringList kHoved = {QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html>"),
-                            QStringLiteral("<head>"), QStringLiteral("<title></title>")};
+                            QStringLiteral("<head>"), QStringLiteral("<meta charset=\"utf-8\">"),
+                            QStringLiteral("<title></title>")};
 const QStringList kKrop = {QStringLiteral("</head>"), QStringLiteral("<body>"), QString(),
                            QStringLiteral("</body>"), QStringLiteral("</html>")};
 
@@ -25,14 +27,18 @@ Skelet htmlSkelet() { return side({}); }
 
 Skelet aspSkelet()
 {
-    return side(QStringLiteral("<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\"%>"));
+    // Code page 65001 is UTF-8: the server reads the page's text as the file holds it.
+    return side(QStringLiteral("<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"65001\"%>"));
 }
 
 Skelet wsfSkelet()
 {
-    return {{QStringLiteral("<job id=\"\">"), QStringLiteral("<script language=\"VBScript\">"), QString(),
-             QStringLiteral("</script>"), QStringLiteral("</job>")},
-            1};
+    // The XML declaration names the file's encoding; with it the script host reads the file as
+    // XML, so the script stands in a CDATA section.
+    return {{QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), QStringLiteral("<job id=\"\">"),
+             QStringLiteral("<script language=\"VBScript\">"), QStringLiteral("<![CDATA["), QString(),
+             QStringLiteral("]]>"), QStringLiteral("</script>"), QStringLiteral("</job>")},
+            4};
 }
 
 Skelet asaSkelet()
@@ -53,7 +59,7 @@ Skelet nytDokumentSkelet(bool asp, int script, int css, const QStringList &desig
 {
     Skelet s;
     if (asp)
-        s.lines << QStringLiteral("<% @LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\" %>");
+        s.lines << QStringLiteral("<% @LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"65001\" %>");
     s.lines << kHoved;
     if (script == 1)
         s.lines << QStringLiteral("<script>") << QStringLiteral("</script>");

@@ -126,6 +126,8 @@ Tspmform::Svar Tspmform::spoerg(const QString &question, QWidget *owner, const K
     Button1->setText(tekster[0]);
     Button2->setText(tekster[1]);
     Button3->setText(tekster[2]);
+    // A question with two answers leaves out "Nej".
+    Button2->setVisible(!knapper.nej.isEmpty());
     m_standard = knapper.standard;
     owner = platform::messageOwner(owner);
     platform::placeAboveOwner(this, owner == this ? nullptr : owner);

@@ -15,7 +15,8 @@ public:
     enum Svar { Ja = 1, Nej = 2, Annuller = 3 };
 
     // The captions of the three buttons and the one Enter presses. A question whose "Ja"
-    // throws something away names its buttons and makes the harmless one the default.
+    // throws something away names its buttons and makes the harmless one the default. An
+    // empty "Nej" leaves that button out.
     struct Knapper {
         QString ja = QStringLiteral("Ja");
         QString nej = QStringLiteral("Nej");

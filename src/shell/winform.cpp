@@ -2,10 +2,12 @@
 #include "shell/winform.h"
 
 #include "core/programfolder.h"
+#include "core/sidekodning.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
+#include "shell/editfontform.h"
 #include "shell/egenskaber.h"
 #include "shell/filvagt.h"
 #include "shell/ftpstyring.h"
@@ -157,17 +159,31 @@ void Twinform::indlaesFil()
         stempel = core::FilStempel::afFil(Filnavn);
         return;
     }
+    // A new document is UTF-8 with the line breaks chosen in Egenskaber.
+    encoding = core::Encoding::Utf8;
+    linjeskift = m_main->egenskaber()->editfontform()->nyeLinjeskift;
     if (Filnavn.isEmpty() || !QFileInfo(Filnavn).isFile())
         return;
     QString text;
-    const core::Result r = core::readTextFile(Filnavn, text, &encoding, &stempel);
+    const core::Result r = core::readSide(Filnavn, text, &encoding, &stempel);
     if (!r.ok) {
         platform::errorBox(m_main, QStringLiteral("Filen %1 kan ikke læses.\r%2").arg(Filnavn, r.error));
         return;
     }
-    // The edit control keeps single line breaks; saving writes CR LF again.
-    linjeskift = core::linjeskiftNavn(text);
+    // The edit control holds LF line breaks; saving writes the file's own again.
+    laerLinjeskift(text);
     Edit->setText(text);
+}
+
+void Twinform::laerLinjeskift(QStringView text)
+{
+    if (const auto ls = core::hyppigsteLinjeskift(text, &blandedeLinjeskift))
+        linjeskift = *ls;
+}
+
+QByteArray Twinform::gemteBytes() const
+{
+    return core::dokumentBytes(text(), encoding, linjeskift);
 }
 
 bool Twinform::genindlaes()
@@ -175,7 +191,7 @@ bool Twinform::genindlaes()
     QString text;
     core::Encoding enc = encoding;
     core::FilStempel nyt;
-    const core::Result r = core::readTextFile(Filnavn, text, &enc, &nyt);
+    const core::Result r = core::readSide(Filnavn, text, &enc, &nyt);
     if (!r.ok) {
         platform::errorBox(m_main, QStringLiteral("Filen %1 kan ikke læses.\r%2").arg(Filnavn, r.error));
         return false;
@@ -183,7 +199,7 @@ bool Twinform::genindlaes()
     const int linje = Edit->caretLine();
     Edit->setText(text);
     encoding = enc;
-    linjeskift = core::linjeskiftNavn(text);
+    laerLinjeskift(text);
     visKodning();
     stempel = nyt;
     fremmedStempel = {};
@@ -220,11 +236,12 @@ void Twinform::infoFilnavn(const QString &text)
 
 void Twinform::visKodning()
 {
-    // A new text gets the line breaks it will be saved with.
-    const QString skift = linjeskift.isEmpty() ? QStringLiteral("CR LF") : linjeskift;
+    const QString skift = core::linjeskiftNavn(linjeskift);
     kodningFelt->setText(core::encodingName(encoding) + QStringLiteral("   ") + skift);
-    kodningFelt->setToolTip(skift == u"CR LF" ? QStringLiteral("Tegnkodning og linjeskift")
-                                             : QStringLiteral("Tegnkodning og linjeskift; dokumentet gemmes med CR LF"));
+    kodningFelt->setToolTip(blandedeLinjeskift
+                                ? QStringLiteral("Tegnkodning og linjeskift; filen har blandede linjeskift, "
+                                                 "dokumentet gemmes med %1").arg(skift)
+                                : QStringLiteral("Tegnkodning og linjeskift"));
 }
 
 void Twinform::visRedskabslinie()

@@ -79,10 +79,16 @@ public:
     QString capNavn;
     QString Filnavn;
     QString docExt;
-    core::Encoding encoding = core::Encoding::Ansi;
-    // The line breaks of the file as last read ("CR LF", "LF", "CR", "Blandede"), empty for a
-    // new text; every save writes CR LF.
-    QString linjeskift;
+    // What a save writes: the encoding the file was read in (UTF-8 for a new document) and its
+    // line breaks (the most common kind in a file that mixes them; for a new document the
+    // kind chosen in Egenskaber). blandedeLinjeskift tells that the file mixed them.
+    core::Encoding encoding = core::Encoding::Utf8;
+    core::Linjeskift linjeskift = core::Linjeskift::Lf;
+    bool blandedeLinjeskift = false;
+    // The bytes a save would write now (characters the encoding cannot hold as "?").
+    QByteArray gemteBytes() const;
+    // Takes the line breaks of a file's text as the ones its saves write.
+    void laerLinjeskift(QStringView text);
     // The file as this window last read or wrote it, to notice changes made by others.
     core::FilStempel stempel;
     // Another program's version the user chose to keep his own text over; not asked about

@@ -6,9 +6,12 @@
 
 #include "vaert/dokumenthaendelser.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -69,6 +72,14 @@ public:
     virtual void visFilMappe(const QString &folder) { Q_UNUSED(folder); }
     // Saves the active document under path (asking before it overwrites); true when written.
     virtual bool gemAktivSom(const QString &path) { Q_UNUSED(path); return false; }
+    // The bytes saving the document of edit would write now, and the name of their encoding
+    // for a Content-Type ("utf-8", "windows-1252"); nullopt when the host keeps no file form
+    // for it (its text is then the page, as UTF-8).
+    struct GemteBytes {
+        QByteArray bytes;
+        QString tegnsaet;
+    };
+    virtual std::optional<GemteBytes> gemteBytes(const TEditor *edit) const { Q_UNUSED(edit); return std::nullopt; }
     // Whether the user's file type list calls ext (with its point) a text type.
     virtual bool erTekstType(const QString &ext) const { Q_UNUSED(ext); return false; }
 

@@ -223,7 +223,12 @@ void Tvalideringsform::validerExecute()
         fejlet(QStringLiteral("Der er intet dokument at validere."));
         return;
     }
-    m_validator->valider(edit->utf8Kopi());
+    // The checker reads what a save would write, in its real encoding: a page whose bytes
+    // are not what it declares gets the checker's own error.
+    if (const auto gemt = m_vaert->gemteBytes(edit))
+        m_validator->valider(gemt->bytes, gemt->tegnsaet);
+    else
+        m_validator->valider(edit->utf8Kopi());
 }
 
 void Tvalideringsform::tilgaengelighedExecute()

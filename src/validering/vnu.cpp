@@ -280,7 +280,7 @@ core::Result TValidator::startChecker()
     return {true, {}};
 }
 
-void TValidator::valider(const QByteArray &html)
+void TValidator::valider(const QByteArray &html, const QString &tegnsaet)
 {
     stop();
     ++m_koersel;
@@ -296,6 +296,7 @@ void TValidator::valider(const QByteArray &html)
         m_oversaetter.laes(core::ProgramFolder::installedDataDir() + QStringLiteral("Kontrol/vnu-meddelelser.txt"));
     }
     m_side = html;
+    m_tegnsaet = tegnsaet;
     if (!checkerKoerer()) {
         if (const core::Result r = startChecker(); !r.ok) {
             slut(r.error);
@@ -314,7 +315,7 @@ void TValidator::send()
     if (!m_net)
         m_net = new QNetworkAccessManager(this);
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json").arg(m_port)));
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=utf-8"));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=") + m_tegnsaet);
     req.setTransferTimeout(kSvarTidMs);
     emit status(QStringLiteral("Validerer …"));
     m_svar = m_net->post(req, m_side);

@@ -60,9 +60,9 @@ public:
     // megabyte and a page above this would keep the user waiting for minutes.
     static constexpr qsizetype kMaksStoerrelse = 4 * 1024 * 1024;
 
-    // Validates html (UTF-8); answers with faerdig or fejlet, never both, once. A run in
-    // progress is dropped first. The first run starts the checker.
-    void valider(const QByteArray &html);
+    // Validates html, bytes in the encoding tegnsaet names; answers with faerdig or fejlet,
+    // never both, once. A run in progress is dropped first. The first run starts the checker.
+    void valider(const QByteArray &html, const QString &tegnsaet = QStringLiteral("utf-8"));
     void stop();                    // drops the run in progress; the checker stays warm
     bool koerer() const { return m_koerer; }
     bool checkerKoerer() const;     // the checker process is running
@@ -86,6 +86,7 @@ private:
     bool m_klar = false;
     bool m_koerer = false;
     QByteArray m_side;               // the page waiting for the checker
+    QString m_tegnsaet;              // its encoding, for the request's Content-Type
     QNetworkAccessManager *m_net = nullptr;
     QPointer<QNetworkReply> m_svar;
     QTimer m_startTid;

@@ -5,6 +5,7 @@
 #include "core/fejltekst.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
+#include "core/sidekodning.h"
 #include "core/textfile.h"
 #include "testsupport/testenv.h"
 
@@ -25,6 +26,10 @@ private slots:
     void reasonsInDanish();
     void decodeByMark_data();
     void decodeByMark();
+    void pageEncodingAsBrowsersFindIt_data();
+    void pageEncodingAsBrowsersFindIt();
+    void declarationCorrected_data();
+    void declarationCorrected();
     void roundTripIsByteExact_data();
     void roundTripIsByteExact();
     void splitLines_data();
@@ -72,6 +77,71 @@ void TestCore::decodeByMark()
     QCOMPARE(int(found), encoding);
 }
 
+void TestCore::pageEncodingAsBrowsersFindIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    const QByteArray lang(1100, ' ');
+    QTest::newRow("pure ascii is utf-8") << QByteArray("<p>a</p>\n") << int(Encoding::Utf8);
+    QTest::newRow("legacy bytes are windows-1252") << QByteArray("<p>\xE6</p>") << int(Encoding::Ansi);
+    QTest::newRow("a mark wins over a declaration")
+        << QByteArray("\xEF\xBB\xBF<meta charset=windows-1252>") << int(Encoding::Utf8Bom);
+    QTest::newRow("meta charset, single quotes") << QByteArray("<meta charset='latin1'><p>\xC3\xA6") << int(Encoding::Ansi);
+    QTest::newRow("http-equiv") << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; CHARSET=ISO-8859-1\">\xC3\xA6")
+                                << int(Encoding::Ansi);
+    QTest::newRow("a declaration in a comment does not count")
+        << QByteArray("<!-- <meta charset=\"windows-1252\"> --><p>\xC3\xA6") << int(Encoding::Utf8);
+    QTest::newRow("too far down does not count") << QByteArray(lang + "<meta charset=\"windows-1252\">\xC3\xA6")
+                                                << int(Encoding::Utf8);
+    QTest::newRow("an encoding not written is passed over")
+        << QByteArray("<meta charset=\"shift_jis\"><meta charset=\"windows-1252\">\xC3\xA6") << int(Encoding::Ansi);
+    QTest::newRow("says utf-8 but is not: kept byte for byte") << QByteArray("<meta charset=utf-8>\xE6") << int(Encoding::Ansi);
+    QTest::newRow("meta utf-16 means utf-8") << QByteArray("<meta charset=\"utf-16\">\xC3\xA6") << int(Encoding::Utf8);
+    QTest::newRow("asp code page") << QByteArray("<%@ LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\" %>\xC3\xA6") << int(Encoding::Ansi);
+    QTest::newRow("css @charset") << QByteArray("@charset \"windows-1252\";\xC3\xA6") << int(Encoding::Ansi);
+    QTest::newRow("xml declaration") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><a/>") << int(Encoding::Utf8);
+    QTest::newRow("metadata is not meta") << QByteArray("<metadata charset=\"windows-1252\">\xC3\xA6") << int(Encoding::Utf8);
+}
+
+void TestCore::pageEncodingAsBrowsersFindIt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    Encoding found;
+    const QString text = core::decodeSide(bytes, &found);
+    QCOMPARE(int(found), encoding);
+    // Whatever was chosen, writing the text back gives the same bytes.
+    QCOMPARE(core::encodeText(text, found), bytes);
+}
+
+void TestCore::declarationCorrected_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("meta to utf-8") << "<meta charset=\"iso-8859-1\">" << int(Encoding::Utf8) << "<meta charset=\"utf-8\">";
+    QTest::newRow("upper case kept") << "<meta charset=\"UTF-8\">" << int(Encoding::Ansi) << "<meta charset=\"WINDOWS-1252\">";
+    QTest::newRow("http-equiv") << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+                                << int(Encoding::Utf8Bom)
+                                << "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+    QTest::newRow("asp code page and meta")
+        << "<%@ CODEPAGE=\"1252\" %>\n<meta charset=\"windows-1252\">" << int(Encoding::Utf8)
+        << "<%@ CODEPAGE=\"65001\" %>\n<meta charset=\"utf-8\">";
+    QTest::newRow("agreeing ones stay") << "<meta charset=\"latin1\">" << int(Encoding::Ansi) << "<meta charset=\"latin1\">";
+    QTest::newRow("none, nothing added") << "<p>æ</p>" << int(Encoding::Utf8) << "<p>æ</p>";
+}
+
+void TestCore::declarationCorrected()
+{
+    QFETCH(QString, text);
+    QFETCH(int, encoding);
+    QFETCH(QString, corrected);
+    const QString ud = core::retErklaering(text, Encoding(encoding));
+    QCOMPARE(ud, corrected);
+    if (const auto e = core::findErklaering(ud))
+        QVERIFY(core::erklaeringPasser(*e, Encoding(encoding)));
+}
+
 void TestCore::roundTripIsByteExact_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -95,8 +165,9 @@ void TestCore::roundTripIsByteExact()
     const QString path = folder.path(QStringLiteral("doc.html"));
     QString text;
     Encoding enc;
-    QVERIFY(core::readTextFile(path, text, &enc).ok);
-    QVERIFY(core::writeDocument(path, text, enc).ok);
+    QVERIFY(core::readSide(path, text, &enc).ok);
+    const core::Linjeskift ls = core::hyppigsteLinjeskift(text).value_or(core::Linjeskift::Lf);
+    QVERIFY(core::writeDocument(path, core::medLfLinieskift(text), enc, ls).ok);
     QCOMPARE(folder.readFile(QStringLiteral("doc.html")), bytes);
 }
 

@@ -144,7 +144,7 @@ void TestSkrivning::failedWriteLeavesOldFile()
 
     QMap<QString, Skriver> skrivere;
     skrivere[QStringLiteral("dokument")] = {[](const QString &p, const QString &t) {
-        return core::writeDocument(p, t, core::Encoding::Ansi).ok;
+        return core::writeDocument(p, core::medLfLinieskift(t), core::Encoding::Ansi, core::Linjeskift::CrLf).ok;
     }};
     skrivere[QStringLiteral("indstillinger")] = {[](const QString &p, const QString &t) {
         core::OptionWriter w;
@@ -277,7 +277,8 @@ void TestSkrivning::saveKeepsTheFile()
     struct stat foer {};
     QCOMPARE(stat(sti.constData(), &foer), 0);
 
-    const core::Result r = core::writeDocument(skrivTil, QStringLiteral("<p>ny</p>"), core::Encoding::Ansi);
+    const core::Result r = core::writeDocument(skrivTil, QStringLiteral("<p>ny</p>\n"), core::Encoding::Ansi,
+                                               core::Linjeskift::CrLf);
     QVERIFY2(r.ok, qPrintable(r.error));
 
     QCOMPARE(laes(fil), QByteArray("<p>ny</p>\r\n"));

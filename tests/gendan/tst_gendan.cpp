@@ -38,6 +38,7 @@ GendanPost eksempel()
     p.filnavn = QStringLiteral("/tmp/side æøå.html");
     p.ext = QStringLiteral(".html");
     p.kodning = core::Encoding::Utf8Bom;
+    p.linjeskift = core::Linjeskift::CrLf;
     p.tid = QDateTime(QDate(2026, 12, 10), QTime(12, 30, 15), QTimeZone::utc());
     p.tekst = QByteArray("<p>Bl\xC3\xA5" "b\xC3\xA6rgr\xC3\xB8" "d \xE2\x82\xAC</p>\n\0slut\r\n", 32);
     return p;
@@ -122,6 +123,7 @@ void TestGendan::formatRoundTrip()
     QCOMPARE(q->filnavn, p.filnavn);
     QCOMPARE(q->ext, p.ext);
     QCOMPARE(q->kodning, p.kodning);
+    QCOMPARE(q->linjeskift, p.linjeskift);
     QCOMPARE(q->tid, p.tid);
     QCOMPARE(q->tekst, p.tekst);
     GendanPost unavngivet;
@@ -284,11 +286,12 @@ void TestGendan::killedProgramIsOfferedBack_data()
 {
     QTest::addColumn<bool>("medFil");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("plain start") << false << "KILL";
-    QTest::newRow("the file named on the command line") << true << "KILL";   // one window, not two
+    QTest::addColumn<QByteArray>("skift");   // the file's line breaks, which the restored text keeps
+    QTest::newRow("plain start") << false << "KILL" << QByteArray("\r\n");
+    QTest::newRow("the file named on the command line") << true << "KILL" << QByteArray("\n");   // one window, not two
     // Asked to end (logout, kill) before its own timer wrote a copy: it writes one and ends
     // normally, without a question nobody could answer and without saving over the file.
-    QTest::newRow("ended by SIGTERM at once") << false << "TERM";
+    QTest::newRow("ended by SIGTERM at once") << false << "TERM" << QByteArray("\r\n");
 }
 
 // A program killed with unsaved changes: the next start offers the text back byte for byte,
@@ -297,8 +300,10 @@ void TestGendan::killedProgramIsOfferedBack()
 {
     QFETCH(bool, medFil);
     QFETCH(QString, signal);
+    QFETCH(QByteArray, skift);
     TestProgramFolder folder(true);
-    const QByteArray original = "\xEF\xBB\xBF<p>R\xC3\xB8" "dgr\xC3\xB8" "d</p>\n<p>to</p>\n";
+    const QByteArray original = "\xEF\xBB\xBF<p>R\xC3\xB8" "dgr\xC3\xB8" "d</p>" + skift + "<p>to</p>" + skift;
+    const QByteArray originalLf = QByteArray(original).replace("\r\n", "\n");
     folder.writeFile(QStringLiteral("side.html"), original);
     const QString side = folder.path(QStringLiteral("side.html"));
 
@@ -344,7 +349,8 @@ void TestGendan::killedProgramIsOfferedBack()
     QCOMPARE(w->Filnavn, side);
     QCOMPARE(w->encoding, core::Encoding::Utf8Bom);
     QVERIFY(w->isModified());
-    QCOMPARE(w->text(), kTilfoejet + QString::fromUtf8(original.mid(3)));
+    QCOMPARE(w->text(), kTilfoejet + QString::fromUtf8(originalLf.mid(3)));
+    QCOMPARE(w->linjeskift, skift == "\n" ? core::Linjeskift::Lf : core::Linjeskift::CrLf);
     QCOMPARE(folder.readFile(QStringLiteral("side.html")), original);   // the file itself untouched
     QVERIFY(bokse.isEmpty());
 
@@ -358,7 +364,7 @@ void TestGendan::killedProgramIsOfferedBack()
     m.gendan()->lager()->vent();
     QVERIFY(!QFileInfo::exists(egen));
     QCOMPARE(folder.readFile(QStringLiteral("side.html")),
-             "\xEF\xBB\xBF" + QByteArray(kTilfoejet.toUtf8() + original.mid(3)).replace("\n", "\r\n"));   // saved as always
+             "\xEF\xBB\xBF" + QByteArray(kTilfoejet.toUtf8() + originalLf.mid(3)).replace("\n", skift));   // its own line breaks
     platform::setInfoBoxHandler({});
 }
 

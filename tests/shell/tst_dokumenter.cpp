@@ -95,8 +95,8 @@ private slots:
     void overwriteQuestion();
     void savingOverAnotherOpenWindow();
     void failedWriteKeepsName();
-    void charactersOutsideTheEncoding_data();
-    void charactersOutsideTheEncoding();
+    void pagesKeepTheirBytes_data();
+    void pagesKeepTheirBytes();
     void fileSaveFollowsModifiedFlag();
     void everyWayOfOpeningTypesIntoTheNewPage_data();
     void everyWayOfOpeningTypesIntoTheNewPage();
@@ -112,11 +112,12 @@ void TestDokumenter::skeletons_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("text");
-    const QString page = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<title></title>\n</head>\n<body>\n|\n</body>\n</html>\n");
+    const QString page = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n</head>\n<body>\n|\n</body>\n</html>\n");
     QTest::newRow("html") << "AnewHtml" << ".html" << page;
-    QTest::newRow("asp") << "MpuAsp" << ".asp" << QStringLiteral("<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\"%>\n") + page;
+    QTest::newRow("asp") << "MpuAsp" << ".asp" << QStringLiteral("<%@LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"65001\"%>\n") + page;
     QTest::newRow("wsf") << "MpuWsf" << ".wsf"
-                         << QStringLiteral("<job id=\"\">\n<script language=\"VBScript\">\n|\n</script>\n</job>\n");
+                         << QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<job id=\"\">\n<script language=\"VBScript\">\n"
+                                           "<![CDATA[\n|\n]]>\n</script>\n</job>\n");
     QString asa = QStringLiteral("<SCRIPT LANGUAGE=VBScript RUNAT=Server>\n\n");
     bool first = true;
     for (const char *sub : {"Sub Application_OnStart", "Sub Application_OnEnd", "Sub Session_OnStart", "Sub Session_OnEnd"}) {
@@ -153,13 +154,13 @@ void TestDokumenter::nytDokument_data()
     QTest::addColumn<int>("script");
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("text");
-    const QString head = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<title></title>\n");
+    const QString head = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n");
     const QString body = QStringLiteral("</head>\n<body>\n|\n</body>\n</html>\n");
     QTest::newRow("html plain") << 0 << 0 << 0 << ".html" << head + body;
     QTest::newRow("html internal both") << 0 << 1 << 1 << ".html"
         << head + QStringLiteral("<script>\n</script>\n<style>\n</style>\n") + body;
     QTest::newRow("asp links") << 1 << 2 << 2 << ".asp"
-        << QStringLiteral("<% @LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"1252\" %>\n") + head
+        << QStringLiteral("<% @LANGUAGE=\"VBSCRIPT\" CODEPAGE=\"65001\" %>\n") + head
                + QStringLiteral("<script type=\"text/javascript\" src=\"\"></script>\n"
                                 "<link rel=\"stylesheet\" type=\"text/css\" href=\"\">\n") + body;
     QTest::newRow("stylesheet") << 2 << 1 << 1 << ".css" << QStringLiteral("|");
@@ -304,8 +305,8 @@ void TestDokumenter::newPageTypedSavedAndReopened()
     QCOMPARE(w->Filnavn, path);
     QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("1. side.html"));
     QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/side.html")),
-             QByteArray("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body>\r\n"
-                        "Hej \xE6\r\n</body>\r\n</html>\r\n"));
+             QByteArray("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n</head>\n<body>\n"
+                        "Hej \xC3\xA6\n</body>\n</html>\n"));
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Twinform *again = m.openwin(path, {});
@@ -387,46 +388,126 @@ void TestDokumenter::failedWriteKeepsName()
     QVERIFY(w->isModified());
 }
 
-void TestDokumenter::charactersOutsideTheEncoding_data()
+QByteArray utf16le(const QString &s)
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<QByteArray>("onDisk");
-    QTest::newRow("euro fits") << "5 €" << -1 << QByteArray("5 \x80\r\n");
-    QTest::newRow("greek, Ja") << "α" << int(Tspmform::Ja) << QByteArray("\xEF\xBB\xBF\xCE\xB1\r\n");
-    QTest::newRow("emoji, Nej") << "😀" << int(Tspmform::Nej) << QByteArray("gammel\r\n");
+    return QByteArray(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
 }
 
-void TestDokumenter::charactersOutsideTheEncoding()
+void TestDokumenter::pagesKeepTheirBytes_data()
 {
-    QFETCH(QString, text);
+    // A page is opened, typed at its end (æøå, Return, x unless the row types something
+    // else) and saved: only the typed bytes may change, in the page's own encoding and line
+    // breaks. answer: how a question is answered (-1: none may be asked).
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("status");
+    const QString aeoeaa = QStringLiteral("æøå\nx");
+    const QByteArray utf8 = "\xC3\xA6\xC3\xB8\xC3\xA5";
+    const QByteArray ansi = "\xE6\xF8\xE5";
+    QTest::newRow("utf-8 declared, ascii, LF")
+        << QByteArray("<meta charset=\"utf-8\">\n<p>hej</p>\n") << aeoeaa << -1
+        << QByteArray("<meta charset=\"utf-8\">\n<p>hej</p>\n" + utf8 + "\nx") << "UTF-8   LF";
+    QTest::newRow("utf-8 undeclared, CR LF")
+        << QByteArray("<p>\xC3\xA6</p>\r\n") << aeoeaa << -1
+        << QByteArray("<p>\xC3\xA6</p>\r\n" + utf8 + "\r\nx") << "UTF-8   CR LF";
+    QTest::newRow("pure ascii, LF")
+        << QByteArray("<p>a</p>\n<p>b</p>\n") << aeoeaa << -1 << QByteArray("<p>a</p>\n<p>b</p>\n" + utf8 + "\nx")
+        << "UTF-8   LF";
+    QTest::newRow("pure ascii, CR LF")
+        << QByteArray("<p>a</p>\r\n") << aeoeaa << -1 << QByteArray("<p>a</p>\r\n" + utf8 + "\r\nx") << "UTF-8   CR LF";
+    QTest::newRow("http-equiv windows-1252")
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<p>\xE6</p>\r\n")
+        << aeoeaa << -1
+        << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n<p>\xE6</p>\r\n"
+                      + ansi + "\r\nx")
+        << "Windows-1252   CR LF";
+    QTest::newRow("ISO-8859-1 declared")
+        << QByteArray("<meta charset=\"ISO-8859-1\">\n<p>\xE9</p>\n") << aeoeaa << -1
+        << QByteArray("<meta charset=\"ISO-8859-1\">\n<p>\xE9</p>\n" + ansi + "\nx") << "Windows-1252   LF";
+    QTest::newRow("legacy, undeclared, not utf-8")
+        << QByteArray("<p>\xE6</p>\r\n") << aeoeaa << -1 << QByteArray("<p>\xE6</p>\r\n" + ansi + "\r\nx")
+        << "Windows-1252   CR LF";
+    QTest::newRow("utf-16 LE with a mark")
+        << QByteArray("\xFF\xFE" + utf16le(QStringLiteral("<p>a</p>\r\n"))) << aeoeaa << -1
+        << QByteArray("\xFF\xFE" + utf16le(QStringLiteral("<p>a</p>\r\næøå\r\nx"))) << "UTF-16 LE   CR LF";
+    QTest::newRow("utf-8 with a mark")
+        << QByteArray("\xEF\xBB\xBF<p>a</p>\n") << aeoeaa << -1 << QByteArray("\xEF\xBB\xBF<p>a</p>\n" + utf8 + "\nx")
+        << "UTF-8 med BOM   LF";
+    // A file that mixes them is written with the kind it holds most.
+    QTest::newRow("mixed line breaks")
+        << QByteArray("a\r\nb\nc\n") << aeoeaa << -1 << QByteArray("a\nb\nc\n" + utf8 + "\nx") << "UTF-8   LF";
+    QTest::newRow("no final line break")
+        << QByteArray("<p>a</p>") << QStringLiteral("æøå") << -1 << QByteArray("<p>a</p>" + utf8) << "UTF-8   LF";
+    QTest::newRow("style sheet @charset")
+        << QByteArray("@charset \"iso-8859-1\";\np{}\n") << aeoeaa << -1
+        << QByteArray("@charset \"iso-8859-1\";\np{}\n" + ansi + "\nx") << "Windows-1252   LF";
+    QTest::newRow("XML declaration")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<a/>\n") << aeoeaa << -1
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<a/>\n" + ansi + "\nx") << "Windows-1252   LF";
+    // Characters a legacy page cannot hold: never "?"; UTF-8 with its declaration corrected.
+    QTest::newRow("euro fits windows-1252")
+        << QByteArray("<p>\xE6</p>\r\n") << QStringLiteral("5 €") << -1 << QByteArray("<p>\xE6</p>\r\n5 \x80")
+        << "Windows-1252   CR LF";
+    QTest::newRow("greek, saved as UTF-8")
+        << QByteArray("<meta charset=\"windows-1252\">\r\n<p>\xE6</p>\r\n") << QStringLiteral("α") << int(Tspmform::Ja)
+        << QByteArray("<meta charset=\"utf-8\">\r\n<p>\xC3\xA6</p>\r\n\xCE\xB1") << "UTF-8   CR LF";
+    QTest::newRow("emoji, cancelled")
+        << QByteArray("<p>\xE6</p>\r\n") << QStringLiteral("😀") << int(Tspmform::Annuller) << QByteArray("<p>\xE6</p>\r\n")
+        << "Windows-1252   CR LF";
+    // A page that says UTF-8 but is not: read byte for byte; saving asks, and "Ret angivelsen"
+    // makes the declaration name what the bytes are.
+    QTest::newRow("says utf-8, is not; declaration corrected")
+        << QByteArray("<META CHARSET=\"UTF-8\">\n<p>\xE6</p>\n") << aeoeaa << int(Tspmform::Ja)
+        << QByteArray("<META CHARSET=\"WINDOWS-1252\">\n<p>\xE6</p>\n" + ansi + "\nx") << "Windows-1252   LF";
+    QTest::newRow("says utf-8, is not; saved as UTF-8")
+        << QByteArray("<meta charset=\"utf-8\">\n<p>\xE6</p>\n") << aeoeaa << int(Tspmform::Nej)
+        << QByteArray("<meta charset=\"utf-8\">\n<p>\xC3\xA6</p>\n" + utf8 + "\nx") << "UTF-8   LF";
+    QTest::newRow("declares an encoding it is not written in")
+        << QByteArray("<meta charset=\"latin2\">\n<p>a</p>\n") << aeoeaa << int(Tspmform::Ja)
+        << QByteArray("<meta charset=\"utf-8\">\n<p>a</p>\n" + utf8 + "\nx") << "UTF-8   LF";
+}
+
+void TestDokumenter::pagesKeepTheirBytes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, typed);
     QFETCH(int, answer);
-    QFETCH(QByteArray, onDisk);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, status);
     TestProgramFolder folder;
     Spy spy;
-    folder.writeFile(QStringLiteral("side.html"), "gammel\r\n");
+    folder.writeFile(QStringLiteral("side.html"), before);
     Tmainform m;
     m.show();
     Twinform *w = m.openwin(folder.path(QStringLiteral("side.html")), {});
-    setText(w, text);
+    w->Edit->setFocus();
+    w->Edit->setCaretPos(w->Edit->length());
+    const QStringList dele = typed.split(u'\n');
+    for (qsizetype i = 0; i < dele.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(w->Edit->focusProxy(), Qt::Key_Return);
+        QTest::keyClicks(w->Edit->focusProxy(), dele[i]);
+    }
     if (answer >= 0)
         spy.answers << Tspmform::Svar(answer);
-    QCOMPARE(m.Gem(w), answer != Tspmform::Nej);
+    QCOMPARE(m.Gem(w), answer != Tspmform::Annuller);
     QCOMPARE(spy.questions.size(), answer >= 0 ? 1 : 0);
-    QCOMPARE(folder.readFile(QStringLiteral("side.html")), onDisk);
-    QCOMPARE(w->isModified(), answer == Tspmform::Nej);
-    if (answer == Tspmform::Ja)
-        QCOMPARE(w->encoding, core::Encoding::Utf8Bom);
+    QCOMPARE(folder.readFile(QStringLiteral("side.html")), after);
+    QCOMPARE(w->isModified(), answer == Tspmform::Annuller);
     // The status bar says what the file now is.
-    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("kodningFelt"))->text(),
-             core::encodingName(w->encoding) + QStringLiteral("   CR LF"));
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("kodningFelt"))->text(), status);
+    // The checks see what a save writes.
+    if (answer != Tspmform::Annuller)
+        QCOMPARE(m.gemteBytes(w->Edit)->bytes, after);
 }
 
 void TestDokumenter::fileSaveFollowsModifiedFlag()
 {
     TestProgramFolder folder;
     Spy spy;
-    folder.writeFile(QStringLiteral("a.txt"), "a\n");   // LF: saving writes CR LF
+    folder.writeFile(QStringLiteral("a.txt"), "a\n");
     Tmainform m;
     m.show();
     QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
@@ -435,14 +516,14 @@ void TestDokumenter::fileSaveFollowsModifiedFlag()
     QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
     QVERIFY(navngivet<QAction>(&m, "FileSaveAs")->isEnabled());
     QLabel *kodning = w->findChild<QLabel *>(QStringLiteral("kodningFelt"));
-    QCOMPARE(kodning->text(), QStringLiteral("Windows-1252   LF"));
+    QCOMPARE(kodning->text(), QStringLiteral("UTF-8   LF"));
     w->Edit->setFocus();
     QTest::keyClicks(w->Edit->focusProxy(), QStringLiteral("b"));
     QVERIFY(navngivet<QAction>(&m, "FileSave")->isEnabled());
     navngivet<QAction>(&m, "FileSave")->trigger();
     QVERIFY(!navngivet<QAction>(&m, "FileSave")->isEnabled());
-    QCOMPARE(folder.readFile(QStringLiteral("a.txt")), QByteArray("ba\r\n"));
-    QCOMPARE(kodning->text(), QStringLiteral("Windows-1252   CR LF"));
+    QCOMPARE(folder.readFile(QStringLiteral("a.txt")), QByteArray("ba\n"));
+    QCOMPARE(kodning->text(), QStringLiteral("UTF-8   LF"));
     QVERIFY(spy.questions.isEmpty());   // saving under its own name asks nothing
 }
 

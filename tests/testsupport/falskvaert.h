@@ -22,6 +22,8 @@ public:
     QWidget *vindue = nullptr;
     Tinfotag *taginf = nullptr;
     int winInfoKald = 0;
+    std::optional<GemteBytes> gemte;   // what saving the active document would write
+    std::optional<GemteBytes> gemteBytes(const TEditor *) const override { return gemte; }
     QWidget *vaertsvindue() override { return vindue; }
     Tinfotag *tagKomponent() override { return taginf; }
     TEditor *aktivEditor() const override { return dokumenter.value(0); }

@@ -4,6 +4,7 @@
 // preview's engine on fixture pages with known faults.
 
 #include "core/programfolder.h"
+#include "core/textfile.h"
 #include "editor/editor.h"
 #include "testsupport/falskvaert.h"
 #include "testsupport/testenv.h"
@@ -83,6 +84,7 @@ private slots:
     void markeringer();
     void validatorFinderKendteFejl();
     void validatorNaegter();
+    void validatorSerDeGemteBytes();
     void dokumentLukkes();
     void tilgaengelighedIMotoren();
 
@@ -288,6 +290,34 @@ void TestValidering::validatorFinderKendteFejl()
 
     form.validator()->afslut();
     QVERIFY(!form.validator()->checkerKoerer());
+}
+
+// The checker gets the bytes a save would write, in their real encoding: a page that
+// declares UTF-8 but would be written in Windows-1252 gets the checker's own error, and the
+// same page in UTF-8 none.
+void TestValidering::validatorSerDeGemteBytes()
+{
+    if (!m_harValidator)
+        QSKIP("No Java or no vnu.jar (tools/install-deps.sh fetches it): the validator cannot run.");
+    const QString side = QStringLiteral("<!DOCTYPE html>\n<html lang=\"da\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                        "<title>Om os</title>\n</head>\n<body>\n<p>Vi bor på Østerbro.</p>\n</body>\n</html>\n");
+    TEditor edit;
+    edit.setSprog(QStringLiteral(".html"));
+    edit.setText(side);
+    FalskVaert vaert;
+    vaert.dokumenter = {&edit};
+    vaert.gemte = TDokumentVaert::GemteBytes{core::encodeText(side, core::Encoding::Ansi), QStringLiteral("windows-1252")};
+    Tvalideringsform form(&vaert, {}, nullptr);
+    QVERIFY(koer(form, &Tvalideringsform::validerExecute));
+    bool tegnsaetFejl = false;
+    for (const Fund &f : form.fund())
+        tegnsaetFejl = tegnsaetFejl || (f.alvor == Alvor::Fejl && f.meddelelse.contains(QStringLiteral("windows-1252"), Qt::CaseInsensitive));
+    QVERIFY2(tegnsaetFejl, qPrintable(beskriv(form.fund())));
+
+    vaert.gemte = TDokumentVaert::GemteBytes{side.toUtf8(), QStringLiteral("utf-8")};
+    QVERIFY(koer(form, &Tvalideringsform::validerExecute));
+    QVERIFY2(form.fund().isEmpty(), qPrintable(beskriv(form.fund())));
+    form.validator()->afslut();
 }
 
 // Closing the checked document clears the list; a run in progress ends.
