@@ -38,7 +38,7 @@ Skelet wsfSkelet()
     return {{QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), QStringLiteral("<job id=\"\">"),
              QStringLiteral("<script language=\"VBScript\">"), QStringLiteral("<![CDATA["), QString(),
              QStringLiteral("]]>"), QStringLiteral("</script>"), QStringLiteral("</job>")},
-            4};
+            3};
 }
 
 Skelet asaSkelet()

@@ -154,14 +154,14 @@ void Twinform::InfoCap()
 
 void Twinform::indlaesFil()
 {
+    // A new document is UTF-8 with the line breaks chosen in Egenskaber.
+    encoding = core::Encoding::Utf8;
+    linjeskift = m_main->egenskaber()->editfontform()->nyeLinjeskift;
     if (const QString *gendannet = m_main->gendan()->gendannetTekst()) {
         Edit->setText(*gendannet);   // a restored text: the file on disk is left as it is
         stempel = core::FilStempel::afFil(Filnavn);
         return;
     }
-    // A new document is UTF-8 with the line breaks chosen in Egenskaber.
-    encoding = core::Encoding::Utf8;
-    linjeskift = m_main->egenskaber()->editfontform()->nyeLinjeskift;
     if (Filnavn.isEmpty() || !QFileInfo(Filnavn).isFile())
         return;
     QString text;

@@ -278,7 +278,7 @@ void TestDokumenter::saveAsProposesIkkeNavngivet()
     QCOMPARE(w->Filnavn, folder.path(QStringLiteral("Dokumenter/IkkeNavngivet.css")));
     QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("1. IkkeNavngivet.css"));
     QCOMPARE(w->windowTitle(), QStringLiteral("IkkeNavngivet.css"));
-    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/IkkeNavngivet.css")), QByteArray("p {}\r\n"));
+    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/IkkeNavngivet.css")), QByteArray("p {}"));
     QVERIFY(!w->isModified());
 
     // A ".txt" saved under a ".html" name gets the page tool bar.
@@ -319,7 +319,7 @@ void TestDokumenter::overwriteQuestion_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("onDisk");
-    QTest::newRow("Ja") << int(Tspmform::Ja) << QByteArray("ny\r\n");
+    QTest::newRow("Ja") << int(Tspmform::Ja) << QByteArray("ny");
     QTest::newRow("Nej") << int(Tspmform::Nej) << QByteArray("gammel\r\n");
     QTest::newRow("Annuller") << int(Tspmform::Annuller) << QByteArray("gammel\r\n");
 }
@@ -366,7 +366,7 @@ void TestDokumenter::savingOverAnotherOpenWindow()
     QVERIFY(m.GemSom(w, folder.path(QStringLiteral("a.html"))));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m.dokumenter(), QList<Twinform *>{w});
-    QCOMPARE(folder.readFile(QStringLiteral("a.html")), QByteArray("ny\r\n"));
+    QCOMPARE(folder.readFile(QStringLiteral("a.html")), QByteArray("ny"));
 }
 
 void TestDokumenter::failedWriteKeepsName()
@@ -386,6 +386,25 @@ void TestDokumenter::failedWriteKeepsName()
     QCOMPARE(navngivet<QTabBar>(&m, "tc")->tabText(0), QStringLiteral("Html dokument: 1"));
     QCOMPARE(w->docExt, QStringLiteral(".html"));
     QVERIFY(w->isModified());
+}
+
+// Types text as key presses; unlike QTest::keyClicks, any character (α, €). A character
+// outside the BMP (an emoji) comes from an input method, as it does on a desktop.
+void skriv(QWidget *w, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            QInputMethodEvent ime;
+            ime.setCommitString(text.mid(i, 2));
+            QApplication::sendEvent(w, &ime);
+            ++i;
+            continue;
+        }
+        QKeyEvent tryk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, 1));
+        QKeyEvent slip(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, 1));
+        QApplication::sendEvent(w, &tryk);
+        QApplication::sendEvent(w, &slip);
+    }
 }
 
 QByteArray utf16le(const QString &s)
@@ -488,10 +507,11 @@ void TestDokumenter::pagesKeepTheirBytes()
     for (qsizetype i = 0; i < dele.size(); ++i) {
         if (i > 0)
             QTest::keyClick(w->Edit->focusProxy(), Qt::Key_Return);
-        QTest::keyClicks(w->Edit->focusProxy(), dele[i]);
+        skriv(w->Edit->focusProxy(), dele[i]);
     }
     if (answer >= 0)
         spy.answers << Tspmform::Svar(answer);
+    QVERIFY2(w->text().endsWith(typed), qPrintable(w->text()));
     QCOMPARE(m.Gem(w), answer != Tspmform::Annuller);
     QCOMPARE(spy.questions.size(), answer >= 0 ? 1 : 0);
     QCOMPARE(folder.readFile(QStringLiteral("side.html")), after);
