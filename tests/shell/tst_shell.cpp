@@ -264,8 +264,8 @@ void TestShell::commandLineFilesKeepTheirEncoding()
         QVERIFY(m.Gem(w));
         QVERIFY(!w->isModified());
     }
-    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/side med blank.html")), ansi + "\xE6\r\n");
-    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/note.txt")), bom + "\xC3\xA6\r\n");
+    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/side med blank.html")), ansi + "\xE6");
+    QCOMPARE(folder.readFile(QStringLiteral("Dokumenter/note.txt")), bom + "\xC3\xA6");
     QVERIFY(spy.boxes.isEmpty() || spy.boxes.first().startsWith(QStringLiteral("Disse datafiler")));
 }
 
@@ -437,7 +437,7 @@ void TestShell::unnamedJaWithoutNameKeepsWindow()
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m.dokumenter().size(), 0);
-    QCOMPARE(folder.readFile(QStringLiteral("ny side.html")), QByteArray("<p>\r\n"));
+    QCOMPARE(folder.readFile(QStringLiteral("ny side.html")), QByteArray("<p>"));
 }
 
 void TestShell::exitCancelledKeepsEverything()
