@@ -76,6 +76,7 @@ private slots:
     void typeListInDialog();
     void fontStoredOnlyWithGem();
     void ftpButtonsFollowTheCheckBox();
+    void newDocumentsLineBreaks();
     void styleChangeRefusedWhileADocumentStays();
 };
 
@@ -264,6 +265,30 @@ void TestEgenskaber::fontStoredOnlyWithGem()
     QCOMPARE(font->font().pointSize(), 12);
     QCOMPARE(font->fontNavn, QStringLiteral("Findes Ikke Mono"));
     font->hide();
+}
+
+// New documents are saved with LF unless Egenskaber says CR LF; the choice is kept for the
+// next start, and a file that was opened keeps its own line breaks whatever it says.
+void TestEgenskaber::newDocumentsLineBreaks()
+{
+    TestProgramFolder folder(true);
+    Spy spy;
+    folder.writeFile("lf.html", "<p>a</p>\n");
+    Tmainform m;
+    Twinform *foer = m.openwin({}, QStringLiteral(".html"));
+    QCOMPARE(foer->linjeskift, core::Linjeskift::Lf);
+    Tegenskabsform *e = m.egenskaber()->egenskabsform();
+    e->findChild<QComboBox *>(QStringLiteral("linjeskiftBox"))->setCurrentIndex(1);
+    e->gemKnapClick();
+    QCOMPARE(shell::EditFont::hent(folder.path("Egenskaber/editfont.txt")).nyeLinjeskift, core::Linjeskift::CrLf);
+    Twinform *ny = m.openwin({}, QStringLiteral(".html"));
+    ny->Edit->setText(QStringLiteral("<p>\nny</p>\n"));
+    ny->setModified(true);
+    QVERIFY(m.GemSom(ny, folder.path("ny.html")));
+    QCOMPARE(folder.readFile("ny.html"), QByteArray("<p>\r\nny</p>\r\n"));
+    Twinform *fil = m.openwin(folder.path("lf.html"), {});
+    QCOMPARE(fil->linjeskift, core::Linjeskift::Lf);
+    QVERIFY(spy.questions.isEmpty());
 }
 
 void TestEgenskaber::ftpButtonsFollowTheCheckBox()
