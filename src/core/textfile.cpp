@@ -16,7 +16,7 @@ namespace {
 
 const char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-bool isValidUtf8(const QByteArray &bytes, bool *hasNonAscii)
+bool isValidUtf8(QByteArrayView bytes, bool *hasNonAscii)
 {
     *hasNonAscii = false;
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
@@ -133,6 +133,16 @@ QString decodeText(const QByteArray &bytes, Encoding *found)
     }
     if (found) *found = enc;
     return text;
+}
+
+QString decodeUnmarked(QByteArrayView bytes, bool *utf8)
+{
+    bool nonAscii = false;
+    const bool valid = isValidUtf8(bytes, &nonAscii);
+    if (utf8) *utf8 = valid;
+    if (!nonAscii)
+        return QString::fromLatin1(bytes);
+    return valid ? decodeWith(QStringConverter::Utf8, bytes) : decodeAnsi(bytes);
 }
 
 bool canEncode(const QString &text, Encoding enc)
@@ -255,15 +265,23 @@ Result failure(const QFileDevice &f, const QString &path, int err)
 
 } // namespace
 
-Result readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
+Result readFileBytes(const QString &path, QByteArray &bytes)
 {
     QFile f(path);
     errno = 0;
     if (!f.open(QIODevice::ReadOnly))
         return failure(f, path, errno);
-    const QByteArray bytes = f.readAll();
+    bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return failure(f, path, errno);
+    return {true, {}};
+}
+
+Result readTextFile(const QString &path, QString &text, Encoding *found, FilStempel *stempel)
+{
+    QByteArray bytes;
+    if (Result r = readFileBytes(path, bytes); !r.ok)
+        return r;
     text = decodeText(bytes, found);
     if (stempel)
         *stempel = FilStempel::af(path, bytes);

@@ -31,6 +31,10 @@ QString encodingName(Encoding enc);
 // Decodes file contents by the rule above.
 QString decodeText(const QByteArray &bytes, Encoding *found = nullptr);
 
+// Decodes bytes known to carry no mark: UTF-8 when they are valid UTF-8, else Windows-1252
+// (which every byte sequence is). utf8 tells which.
+QString decodeUnmarked(QByteArrayView bytes, bool *utf8 = nullptr);
+
 // Encodes text with its mark. `lossless` tells whether every character could be held.
 QByteArray encodeText(const QString &text, Encoding enc, bool *lossless = nullptr);
 
@@ -49,6 +53,9 @@ QString medLfLinieskift(QString text);
 
 // Joins lines with CR LF and a final CR LF.
 QString joinLines(const QStringList &lines);
+
+// Reads a whole file's bytes as they are.
+Result readFileBytes(const QString &path, QByteArray &bytes);
 
 // Reads a whole file as text; stempel, when given, gets the stamp of what was read.
 Result readTextFile(const QString &path, QString &text, Encoding *found = nullptr,
