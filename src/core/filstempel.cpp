@@ -10,6 +10,11 @@ namespace core {
 
 namespace {
 
+qint64 ns(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 bool laesRecord(const QString &path, FilStempel &s)
 {
     struct stat st {};
@@ -17,7 +22,8 @@ bool laesRecord(const QString &path, FilStempel &s)
         return false;
     s.findes = true;
     s.stoerrelse = st.st_size;
-    s.tidNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.tidNs = ns(st.st_mtim);
+    s.statusTidNs = ns(st.st_ctim);
     s.inode = st.st_ino;
     s.enhed = st.st_dev;
     return true;

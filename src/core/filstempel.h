@@ -3,9 +3,11 @@
 // FilStempel: what a document window knows of its file as it last read or wrote it, so a
 // change made by another program is noticed before it is overwritten.
 //
-// The system's record (size, time of change, inode) says quickly that nothing happened; when
+// The system's record (size, times of change, inode) says quickly that nothing happened; when
 // it differs, the contents decide (a file only touched, or written back as it was, is not
-// changed).
+// changed). The record holds the status change time besides the contents' time: a program
+// can put the contents' time back after writing, but every write moves the status change
+// time on.
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +18,7 @@ struct FilStempel {
     bool findes = false;
     qint64 stoerrelse = -1;
     qint64 tidNs = 0;          // last change of the contents, in nanoseconds
+    qint64 statusTidNs = 0;    // last change of the contents or the record, in nanoseconds
     quint64 inode = 0, enhed = 0;
     size_t indhold = 0;        // hash of the contents
 
