@@ -215,6 +215,7 @@ void TestCore::stampSeesAnotherProgramsWrite_data()
     const QString tidTilbage = QStringLiteral("t=$(stat -c %.9Y \"$1\") && %1 && touch -d \"@$t\" \"$1\"");
     const int aendret = int(core::FilTilstand::Aendret), uaendret = int(core::FilTilstand::Uaendret);
     QTest::newRow("same size, time put back") << tidTilbage.arg("printf 'GAMMEL\\r\\n' > \"$1\"") << aendret;
+    QTest::newRow("same size, time put back, in the tick of the save") << QString() << aendret;
     QTest::newRow("same size and time, file replaced")
         << tidTilbage.arg("printf 'GAMMEL\\r\\n' > \"$1.ny\" && mv \"$1.ny\" \"$1\"")
         << aendret;
