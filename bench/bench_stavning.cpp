@@ -4,13 +4,19 @@
 // key), the check of the edited line once typing stops, and the check of one screen of lines,
 // near the start, at the end, and at the end on a page just loaded (the tag reader's line
 // states are then read from the start once).
+//
+// The personal word list of 50 000 and 100 000 words (the time must grow in proportion):
+// reading it, and the first check of a small page with it, which opens the dictionary and
+// gives it every word of the list (0 words: the dictionary alone).
 
 #include "benchinput.h"
 #include "core/taglist.h"
 #include "editor/editor.h"
+#include "stavning/ordliste.h"
 #include "stavning/stavekontrol.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -146,6 +152,84 @@ void BM_Skaerm_Slut_NyIndlaest(benchmark::State &state)
         s.stav->kontrollerSynlige(&edit);
     }
 }
+
+// A program folder whose personal list holds n distinct words, CR LF after each.
+struct Ordliste {
+    QTemporaryDir programmappe;
+    QString sti;
+    QString error;
+
+    explicit Ordliste(int n)
+    {
+        const QStringList stammer{"rødgrød", "æble", "skov", "tavle", "søm", "vinduesglas", "Århus", "kage"};
+        const QString bogstaver = QStringLiteral("abcdefghijklmnopqrstuvwxyzæøå");
+        QByteArray bytes;
+        for (int i = 0; i < n; ++i) {
+            QString ord = stammer[i % stammer.size()];
+            for (int k = i / int(stammer.size()); k > 0; k /= int(bogstaver.size()))
+                ord += bogstaver[k % bogstaver.size()];
+            bytes += ord.toUtf8() + "\r\n";
+        }
+        QDir().mkpath(programmappe.filePath(QStringLiteral("Egenskaber")));
+        sti = programmappe.filePath(QStringLiteral("Egenskaber/ordbog.txt"));
+        if (!core::writeFileAtomic(sti, bytes).ok)
+            error = QStringLiteral("the word list could not be written");
+    }
+};
+
+void BM_Ordliste_Laes(benchmark::State &state)
+{
+    Ordliste liste(int(state.range(0)));
+    if (!liste.error.isEmpty()) {
+        benchinput::fail(state, liste.error);
+        return;
+    }
+    qsizetype ord = 0;
+    for (auto _ : state) {
+        TOrdliste l(liste.sti);
+        if (!l.laes().ok) {
+            benchinput::fail(state, QStringLiteral("the word list could not be read"));
+            return;
+        }
+        ord = l.ord().size();
+    }
+    state.SetLabel(QStringLiteral("%1 words").arg(ord).toStdString());
+}
+
+// From a new spelling check to the underlines of a small page: the list is read and every
+// word goes to the dictionary.
+void BM_Ordliste_FoersteKontrol(benchmark::State &state)
+{
+    Ordliste liste(int(state.range(0)));
+    if (!liste.error.isEmpty()) {
+        benchinput::fail(state, liste.error);
+        return;
+    }
+    const QByteArray foer = qgetenv("TAVLEVIRKE_DIR");
+    qputenv("TAVLEVIRKE_DIR", liste.programmappe.path().toLocal8Bit() + "/");
+    TagList nosluttag;
+    TEditor edit;
+    edit.resize(1000, 800);
+    edit.setSprog(QStringLiteral(".html"));
+    edit.setText(QStringLiteral("<html lang=\"da\">\n<p>rødgrød og æbleb og fejll</p>"));
+    edit.show();
+    qsizetype fejl = 0;
+    for (auto _ : state) {
+        TStavekontrol stav(nosluttag);
+        stav.tilknyt(&edit);
+        stav.kontrollerLinjer(&edit, 0, edit.lineCount() - 1);
+        if (!stav.ordbogsfejl().isEmpty()) {
+            benchinput::fail(state, stav.ordbogsfejl());
+            break;
+        }
+        fejl = edit.markeringer(TEditor::Markering::Stavefejl).size();
+    }
+    qputenv("TAVLEVIRKE_DIR", foer);
+    state.SetLabel(QStringLiteral("%1 words underlined").arg(fejl).toStdString());
+}
+
+BENCHMARK(BM_Ordliste_Laes)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ordliste_FoersteKontrol)->Arg(0)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_Tast_Slut_StavningFra)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tast_Slut_StavningTil)->Unit(benchmark::kMicrosecond);

@@ -5,19 +5,31 @@
 #include <QHash>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace core {
 
 namespace {
 
+qint64 ns(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 bool laesRecord(const QString &path, FilStempel &s)
 {
+    // The clock the system stamps files with, read before the record: a change after the
+    // record gets at least this time.
+    struct timespec foer {};
+    clock_gettime(CLOCK_REALTIME_COARSE, &foer);
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     s.findes = true;
     s.stoerrelse = st.st_size;
-    s.tidNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.tidNs = ns(st.st_mtim);
+    s.statusTidNs = ns(st.st_ctim);
+    s.usikker = s.statusTidNs >= ns(foer);
     s.inode = st.st_ino;
     s.enhed = st.st_dev;
     return true;
@@ -53,7 +65,7 @@ FilTilstand filTilstand(const QString &path, FilStempel &stempel, FilStempel *nu
     if (!laesRecord(path, disk))
         return stempel.findes ? FilTilstand::Slettet : FilTilstand::Uaendret;
     disk.indhold = stempel.indhold;
-    if (stempel.findes && disk == stempel)
+    if (stempel.findes && disk == stempel && !stempel.usikker)
         return FilTilstand::Uaendret;
     // The contents decide: read when they may be the same, or when the caller wants them.
     const bool sammeStoerrelse = stempel.findes && disk.stoerrelse == stempel.stoerrelse;

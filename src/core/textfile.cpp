@@ -156,6 +156,16 @@ QString decodeText(const QByteArray &bytes, Encoding *found)
     return text;
 }
 
+QString decodeUnmarked(QByteArrayView bytes, bool *utf8)
+{
+    bool nonAscii = false;
+    const bool valid = isValidUtf8(bytes, &nonAscii);
+    if (utf8) *utf8 = valid;
+    if (!nonAscii)
+        return QString::fromLatin1(bytes);
+    return valid ? decodeWith(QStringConverter::Utf8, bytes) : decodeAnsi(bytes);
+}
+
 bool canEncode(const QString &text, Encoding enc)
 {
     if (enc == Encoding::Ansi) {

@@ -43,6 +43,9 @@ QString decodeAs(const QByteArray &bytes, Encoding enc);
 
 // True when bytes are valid UTF-8 (pure ASCII included): no overlong forms, no surrogates.
 bool erGyldigUtf8(QByteArrayView bytes);
+// Decodes bytes known to carry no mark: UTF-8 when they are valid UTF-8, else Windows-1252
+// (which every byte sequence is). utf8 tells which.
+QString decodeUnmarked(QByteArrayView bytes, bool *utf8 = nullptr);
 
 // Encodes text with its mark. `lossless` tells whether every character could be held.
 QByteArray encodeText(const QString &text, Encoding enc, bool *lossless = nullptr);

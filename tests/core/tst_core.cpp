@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text files with their encodings, option files and the program folder.
+// Text files with their encodings, option files, the program folder, and the stamp that
+// notices another program's write.
 
 #include "core/kommandolinie.h"
 #include "core/fejltekst.h"
+#include "core/filstempel.h"
 #include "core/optionfile.h"
 #include "core/programfolder.h"
 #include "core/sidekodning.h"
@@ -12,9 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using core::Encoding;
 
@@ -41,6 +48,8 @@ private slots:
     void newListsAreAnsiWithCrLf();
     void ansiCannotHoldEverything();
     void failedWriteKeepsOldFile();
+    void stampSeesAnotherProgramsWrite_data();
+    void stampSeesAnotherProgramsWrite();
     void optionReader_data();
     void optionReader();
     void optionWriterKeepsCharactersOutsideAnsi();
@@ -266,6 +275,54 @@ void TestCore::failedWriteKeepsOldFile()
     QVERIFY(!r.error.isEmpty());
     QCOMPARE(folder.readFile(QStringLiteral("ro/gammel.txt")), QByteArray("gammel\r\n"));
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("gammel.txt")});
+}
+
+void TestCore::stampSeesAnotherProgramsWrite_data()
+{
+    // The file holds "gammel\r\n" as the program wrote it; then another program acts.
+    QTest::addColumn<QString>("script");   // run by sh with the file as $1; empty: see below
+    QTest::addColumn<int>("tilstand");
+    // Writes and puts the contents' old time back, as `touch -d` does.
+    const QString tidTilbage = QStringLiteral("t=$(stat -c %.9Y \"$1\") && %1 && touch -d \"@$t\" \"$1\"");
+    const int aendret = int(core::FilTilstand::Aendret), uaendret = int(core::FilTilstand::Uaendret);
+    QTest::newRow("same size, time put back") << tidTilbage.arg("printf 'GAMMEL\\r\\n' > \"$1\"") << aendret;
+    QTest::newRow("same size, time put back, in the tick of the save") << QString() << aendret;
+    QTest::newRow("same size and time, file replaced")
+        << tidTilbage.arg("printf 'GAMMEL\\r\\n' > \"$1.ny\" && mv \"$1.ny\" \"$1\"")
+        << aendret;
+    QTest::newRow("other size") << QStringLiteral("printf 'ny\\r\\n' > \"$1\"") << aendret;
+    QTest::newRow("removed") << QStringLiteral("rm \"$1\"") << int(core::FilTilstand::Slettet);
+    QTest::newRow("same contents written again") << tidTilbage.arg("printf 'gammel\\r\\n' > \"$1\"") << uaendret;
+    QTest::newRow("only touched") << QStringLiteral("touch -d '2001-01-01' \"$1\"") << uaendret;
+}
+
+void TestCore::stampSeesAnotherProgramsWrite()
+{
+    QFETCH(QString, script);
+    QFETCH(int, tilstand);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("side.html"));
+    core::FilStempel stempel;
+    QVERIFY(core::writeDocument(path, QStringLiteral("gammel\n"), Encoding::Utf8, &stempel).ok);
+    if (script.isEmpty()) {
+        // Rewritten in place at once, before the system's clock has moved on from the save.
+        const QByteArray navn = QFile::encodeName(path);
+        struct stat foer {};
+        QCOMPARE(::stat(navn.constData(), &foer), 0);
+        const int fd = ::open(navn.constData(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        const bool skrevet = ::pwrite(fd, "GAMMEL", 6, 0) == 6;
+        const struct timespec tider[2] = {{0, UTIME_OMIT}, foer.st_mtim};
+        const bool tidSat = ::futimens(fd, tider) == 0;
+        ::close(fd);
+        QVERIFY(skrevet && tidSat);
+    } else {
+        QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"), path}), 0);
+    }
+    QCOMPARE(int(core::filTilstand(path, stempel)), tilstand);
+    // Nothing changed but the record: the stamp is the file's as it is now.
+    if (tilstand == int(core::FilTilstand::Uaendret))
+        QVERIFY(stempel == core::FilStempel::afFil(path));
 }
 
 void TestCore::optionReader_data()

@@ -151,17 +151,24 @@ void TestAendringer::modifiedDocumentAsks()
 
 void TestAendringer::savingChecksTheFileFirst_data()
 {
+    QTest::addColumn<QString>("andet");   // what the other program does to the file
     QTest::addColumn<int>("svar");
     QTest::addColumn<QByteArray>("fil");
     QTest::addColumn<bool>("gemt");
-    QTest::newRow("Genindlæs") << int(Tspmform::Ja) << QByteArray("andet\r\n") << false;
-    QTest::newRow("Gem alligevel") << int(Tspmform::Nej) << QByteArray("mit\r\n") << true;
-    QTest::newRow("Annuller") << int(Tspmform::Annuller) << QByteArray("andet\r\n") << false;
+    const QString skriver = QStringLiteral("printf 'andet\\r\\n' > \"$1\"");
+    QTest::newRow("Genindlæs") << skriver << int(Tspmform::Ja) << QByteArray("andet\r\n") << false;
+    QTest::newRow("Gem alligevel") << skriver << int(Tspmform::Nej) << QByteArray("mit\r\n") << true;
+    QTest::newRow("Annuller") << skriver << int(Tspmform::Annuller) << QByteArray("andet\r\n") << false;
+    // Rewritten in place with as many bytes, and the old time of change put back.
+    QTest::newRow("same size and time")
+        << QStringLiteral("t=$(stat -c %.9Y \"$1\") && printf 'GAMMEL\\r\\n' > \"$1\" && touch -d \"@$t\" \"$1\"")
+        << int(Tspmform::Annuller) << QByteArray("GAMMEL\r\n") << false;
 }
 
 void TestAendringer::savingChecksTheFileFirst()
 {
     // The file changes just before Ctrl+S, before any watcher could tell: the save asks.
+    QFETCH(QString, andet);
     QFETCH(int, svar);
     QFETCH(QByteArray, fil);
     QFETCH(bool, gemt);
@@ -169,7 +176,7 @@ void TestAendringer::savingChecksTheFileFirst()
     AabenFil f("gammel\r\n");
     QVERIFY(f.w);
     f.w->Edit->replaceRange(0, f.w->Edit->length(), QStringLiteral("mit\n"));
-    andetProgram(QStringLiteral("printf 'andet\\r\\n' > \"$1\""), f.sti);
+    andetProgram(andet, f.sti);
 
     QCOMPARE(f.m.Gem(f.w), gemt);
     QCOMPARE(dialoger.spoergsmaal.size(), 1);

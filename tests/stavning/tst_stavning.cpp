@@ -2,8 +2,9 @@
 // Spelling in the page's text, with the real Hunspell dictionaries on a real edit control:
 // which words are underlined (text, alt/title/placeholder values; not tags, other values,
 // script, style, comments, character references or server blocks), the page's language, the
-// personal word list across a restart, "Ignorer", the suggestions, the switch, and that only
-// the lines in view and the lines being typed are checked.
+// personal word list across a restart and with the user's own bytes kept, "Ignorer", the
+// suggestions, the switch, and that only the lines in view and the lines being typed are
+// checked.
 
 #include "core/taglist.h"
 #include "editor/editor.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -110,6 +112,8 @@ private slots:
     void sidensSprog_data();
     void sidensSprog();
     void personligOrdlisteEfterGenstart();
+    void ordlistensBytesBevares_data();
+    void ordlistensBytesBevares();
     void ordlisteDerIkkeKanSkrives();
     void ignorerGaelderKoerslen();
     void forslagErstatterOrdet();
@@ -241,9 +245,67 @@ void TestStavning::personligOrdlisteEfterGenstart()
     QStringList linjer;
     QVERIFY(core::readLines(folder.path("Egenskaber/ordbog.txt"), linjer).ok);
     QCOMPARE(linjer, (QStringList{"Tavlevirkke", "ølbrikk"}));
+    // UTF-8 without a mark, CR LF.
+    QCOMPARE(folder.readFile("Egenskaber/ordbog.txt"), QByteArray("Tavlevirkke\r\n\xC3\xB8lbrikk\r\n"));
 
     // A new start reads the list.
     Dokument d(m_nosluttag, side + QStringLiteral(" Tavlevirkke fejll"));
+    QCOMPARE(d.kontroller(), QStringLiteral("fejll"));
+}
+
+void TestStavning::ordlistensBytesBevares_data()
+{
+    // A list holding a word in UTF-8 and one in Windows-1252 (as lists were once written):
+    // both are words of the list, and adding a word writes the file's bytes back untouched
+    // with one line more.
+    QTest::addColumn<QByteArray>("foer");
+    QTest::addColumn<QByteArray>("undervejs");   // another program appends after the list was read
+    QTest::addColumn<QByteArray>("efter");
+    const QByteArray linjer("r\xC3\xB8" "dgr\xC3\xB8" "d\r\ncaf\xE9\r\ntavlevirk\xC3\xB8\r\nbl\xE5tskr\xE6p\r\n");
+    const QByteArray nyt("\xC3\xB8lbrikk");
+    QTest::newRow("CR LF") << linjer << QByteArray() << linjer + nyt + "\r\n";
+    QByteArray lf = linjer;
+    lf.replace("\r\n", "\n");
+    QTest::newRow("LF") << lf << QByteArray() << lf + nyt + "\n";
+    QTest::newRow("no break after the last line") << linjer.chopped(2) << QByteArray() << linjer + nyt + "\r\n";
+    QTest::newRow("mark skipped") << "\xEF\xBB\xBF" + linjer << QByteArray() << linjer + nyt + "\r\n";
+    QTest::newRow("duplicates and blank lines kept") << "  caf\xE9 \r\n\r\n" + linjer + "caf\xE9\r\n" << QByteArray()
+                                                     << "  caf\xE9 \r\n\r\n" + linjer + "caf\xE9\r\n" + nyt + "\r\n";
+    QTest::newRow("another program's line kept") << linjer << QByteArray("andet\xF8rd\r\n")
+                                                  << linjer + "andet\xF8rd\r\n" + nyt + "\r\n";
+}
+
+void TestStavning::ordlistensBytesBevares()
+{
+    QFETCH(QByteArray, foer);
+    QFETCH(QByteArray, undervejs);
+    QFETCH(QByteArray, efter);
+    TestProgramFolder folder;
+    folder.writeFile("Egenskaber/ordbog.txt", foer);
+    const QString fil = folder.path("Egenskaber/ordbog.txt");
+    const QString side = QStringLiteral("<html lang=\"da\">\n<p>tavlevirkø og blåtskræp og ølbrikk</p>");
+    {
+        Dokument d(m_nosluttag, side);
+        QCOMPARE(d.kontroller(), QStringLiteral("ølbrikk"));
+        if (!undervejs.isEmpty()) {
+            QProcess p;
+            p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat >> \"$1\""), QStringLiteral("sh"), fil});
+            QVERIFY(p.waitForStarted());
+            p.write(undervejs);
+            p.closeWriteChannel();
+            QVERIFY(p.waitForFinished());
+            QCOMPARE(p.exitCode(), 0);
+        }
+        const QList<QAction *> punkter = d.menu(side.indexOf(u"ølbrikk") + 1, this);
+        QVERIFY(punkt(punkter, QStringLiteral("stavTilfoej")));
+        punkt(punkter, QStringLiteral("stavTilfoej"))->trigger();
+        qDeleteAll(punkter);
+        QCOMPARE(understregede(d.edit), QString());
+    }
+    QCOMPARE(folder.readFile("Egenskaber/ordbog.txt"), efter);
+
+    // A new start reads every word back, each line in its own encoding.
+    Dokument d(m_nosluttag, side + QStringLiteral(" café rødgrød fejll"));
     QCOMPARE(d.kontroller(), QStringLiteral("fejll"));
 }
 
