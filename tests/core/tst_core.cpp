@@ -303,7 +303,7 @@ void TestCore::stampSeesAnotherProgramsWrite()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("side.html"));
     core::FilStempel stempel;
-    QVERIFY(core::writeDocument(path, QStringLiteral("gammel\n"), Encoding::Utf8, &stempel).ok);
+    QVERIFY(core::writeDocument(path, QStringLiteral("gammel\n"), Encoding::Utf8, core::Linjeskift::CrLf, &stempel).ok);
     if (script.isEmpty()) {
         // Rewritten in place at once, before the system's clock has moved on from the save.
         const QByteArray navn = QFile::encodeName(path);
