@@ -667,9 +667,14 @@ Resultat upload(const Opgave &opgave, const std::function<void(const QString &)>
         return slut(r);
     }
 
-    // 2. The server's size of them, before they take the real name.
+    // 2. The server's size of them, before they take the real name. A server that will not
+    // tell (it refuses SIZE) cannot be checked, and the rename says whether the file is there.
     qint64 paaServer = -1;
     code = o.stoerrelse(midlertidigUrl, paaServer);
+    if (code == CURLE_REMOTE_FILE_NOT_FOUND) {
+        logFejl(code);
+        code = CURLE_OK;
+    }
     if (code != CURLE_OK) {
         logFejl(code);
         Resultat r = fejl(danskGrund(code, k.sidsteSvar, f.host, ssh));

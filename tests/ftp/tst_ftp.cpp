@@ -1471,6 +1471,14 @@ void TestFtp::closingDuringAStalledUploadEndsIt()
     QVERIFY(m->close());
     delete m;
     QVERIFY2(ur.elapsed() < 10000, qPrintable(QString::number(ur.elapsed())));
+    // The upload's thread has ended too, rather than being left waiting for the server.
+    auto ftpTraade = [] {
+        int n = 0;
+        for (const QString &t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            n += laes(QStringLiteral("/proc/self/task/%1/comm").arg(t)).trimmed() == "ftp";
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ftpTraade(), 0, 2000);
     server.stop();
     QCOMPARE(laes(server.root() + "stor.bin"), QByteArray("gammel\n"));
 }
