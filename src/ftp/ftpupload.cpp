@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMutex>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QUrl>
@@ -40,7 +39,8 @@ struct Kontekst {
     qint64 ialt = 0, laest = 0;
     bool begyndt = false;      // the server has made the file and asked for its bytes
     bool laeseFejl = false;
-    // Progress reports, a few a second.
+    // Progress reports while the bytes go (not during the steps after), a few a second.
+    bool maaler = false;
     QElapsedTimer sidstMeldt;
     qint64 meldtSendt = -1;
     // FTPS: the server's certificate and its public key (DER), as the handshake saw them.
@@ -133,7 +133,7 @@ int xferinfoCallback(void *userp, curl_off_t, curl_off_t, curl_off_t, curl_off_t
     if (k->stopper && k->stopper->stoppet())
         return 1;
     // The start, the first bytes and the end are reported at once, the rest a few times a second.
-    if (k->fremdrift && *k->fremdrift && qint64(ulnow) != k->meldtSendt
+    if (k->maaler && k->fremdrift && *k->fremdrift && qint64(ulnow) != k->meldtSendt
         && (k->meldtSendt <= 0 || qint64(ulnow) >= k->ialt || k->sidstMeldt.hasExpired(200))) {
         k->meldtSendt = qint64(ulnow);
         k->sidstMeldt.start();
@@ -416,7 +416,9 @@ public:
         curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, laesCallback);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, &m_k);
         curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+        m_k.maaler = true;
         const CURLcode code = curl_easy_perform(m_curl);
+        m_k.maaler = false;
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
         return code;
     }
@@ -728,12 +730,12 @@ struct TftpUpload::Delt {
     std::mutex mutex;
     TftpUpload *ejer = nullptr;   // nullptr once it is gone
 
-    // Runs fn on the owner's thread, if the owner is still there.
-    void post(std::function<void()> fn)
+    // Runs fn with the owner on its thread, if the owner is still there.
+    void post(std::function<void(TftpUpload *)> fn)
     {
         std::lock_guard<std::mutex> laas(mutex);
         if (ejer)
-            QMetaObject::invokeMethod(ejer, std::move(fn), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(ejer, [e = ejer, fn = std::move(fn)] { fn(e); }, Qt::QueuedConnection);
     }
 };
 
@@ -747,14 +749,12 @@ public:
         if (m_delt->stopper.stoppet())
             return;
         const std::shared_ptr<TftpUpload::Delt> d = m_delt;
-        auto status = [d](const QString &t) {
-            d->post([e = d->ejer, t] { emit e->status(t); });
-        };
+        auto status = [d](const QString &t) { d->post([t](TftpUpload *e) { emit e->status(t); }); };
         auto fremdrift = [d, fil = opgave.fil](qint64 sendt, qint64 ialt) {
-            d->post([e = d->ejer, fil, sendt, ialt] { emit e->fremdrift(fil, sendt, ialt); });
+            d->post([fil, sendt, ialt](TftpUpload *e) { emit e->fremdrift(fil, sendt, ialt); });
         };
         const ftp::Resultat r = ftp::upload(opgave, status, fremdrift, &d->stopper);
-        d->post([svar, opgave, r] { svar(opgave, r); });
+        d->post([svar, opgave, r](TftpUpload *) { svar(opgave, r); });
     }
 
 private:

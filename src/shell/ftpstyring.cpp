@@ -6,7 +6,6 @@
 #include "ftp/ftpform.h"
 #include "ftp/ftpupload.h"
 #include "platform/infobox.h"
-#include "shell/dokumentnavne.h"
 #include "shell/filhaandtering.h"
 #include "shell/mainform.h"
 #include "shell/spmform.h"
