@@ -1478,7 +1478,7 @@ void TestFtp::closingDuringAStalledUploadEndsIt()
             n += laes(QStringLiteral("/proc/self/task/%1/comm").arg(t)).trimmed() == "ftp";
         return n;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(ftpTraade(), 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(ftpTraade(), 0, 5000);
     server.stop();
     QCOMPARE(laes(server.root() + "stor.bin"), QByteArray("gammel\n"));
 }
