@@ -435,7 +435,8 @@ public:
         return code;
     }
 
-    // Commands run in the folder after nothing is sent; a command marked valgfri may fail.
+    // Server commands, on their own request that transfers nothing (paths from the root); a
+    // command marked valgfri may fail without failing the rest.
     struct Kommando {
         QString tekst;
         bool valgfri = false;
