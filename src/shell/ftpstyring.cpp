@@ -6,11 +6,8 @@
 #include "ftp/ftpform.h"
 #include "ftp/ftpupload.h"
 #include "platform/infobox.h"
-#include "shell/dokumentnavne.h"
 #include "shell/filhaandtering.h"
-#include "shell/filtyper.h"
 #include "shell/mainform.h"
-#include "shell/nyedokumenter.h"
 #include "shell/spmform.h"
 #include "shell/winform.h"
 
@@ -41,9 +38,16 @@ TftpUpload *TFtpStyring::ftpUpload()
     if (!m_ftpUpload) {
         m_ftpUpload = new TftpUpload(m_main);
         connect(m_ftpUpload, &TftpUpload::status, this, &TFtpStyring::ftpUploadStatus);
-        connect(m_ftpUpload, &TftpUpload::faerdig, this, [this](const QString &, bool ok, const QString &fejl) {
-            if (!ok && !fejl.isEmpty())
-                platform::errorBox(m_main, fejl);
+        connect(m_ftpUpload, &TftpUpload::fremdrift, this, [this](const QString &fil, qint64 sendt, qint64 ialt) {
+            m_main->visInfo(ftp::fremdriftTekst(QFileInfo(fil).fileName(), sendt, ialt));
+        });
+        connect(m_ftpUpload, &TftpUpload::faerdig, this, [this](const QString &, bool ok, const QString &besked) {
+            // The status bar says how it ended, so an upload never ends unseen.
+            m_main->visInfo(ok ? besked : QString());
+            if (ok)
+                ftpUploadStatus(besked);
+            else if (!besked.isEmpty())
+                platform::errorBox(m_main, besked);
         });
         // Trusting a server is never the default answer.
         m_ftpUpload->stolPaa = [this](const ftp::Tillid &t, ftp::Opgave &opgave) {
@@ -125,11 +129,13 @@ void TFtpStyring::uploadFile(const QString &filnavn)
     ftp::Opgave opgave;
     opgave.f = form->forbindelse();
     opgave.fil = filnavn;
-    // Text files go as text, so the server keeps its own line ends; anything else (a
-    // picture, an archive) byte for byte.
-    const QString ext = shell::extensionOf(filnavn);
-    opgave.tekst = m_main->vinduePaaFil(filnavn) != nullptr || shell::erTekstfil(shell::filtyperFraListe(m_main->nyeDokumenter()->filliste()), ext);
     ftpUpload()->upload(opgave);
+}
+
+void TFtpStyring::stop()
+{
+    if (m_ftpUpload)
+        m_ftpUpload->stop();
 }
 
 void TFtpStyring::fyldFtpBar(Twinform *win)

@@ -31,6 +31,8 @@ public:
     void fyldFtpBar(Twinform *win);
     // The FTP buttons of the file panel and the document windows follow the setting.
     void visFtpKnapper();
+    // The program closes: the upload under way ends now, those waiting are dropped.
+    void stop();
 
 private:
     // A status text of the FTP client: into the active document's upload log when it shows.

@@ -356,6 +356,7 @@ void Tmainform::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    m_ftp->stop();   // a stalled upload must not hold the program after its window is gone
     gemVedAfslutning();
     m_gendan->lager()->ryd();   // a normal exit leaves no recovery files
     event->accept();
@@ -365,6 +366,7 @@ void Tmainform::afslutUdenSpoergsmaal()
 {
     // Nobody is there to answer a question: nothing is saved over a file, and the recovery
     // copies stay for the next start instead.
+    m_ftp->stop();
     const QList<Twinform *> wins = dokumenter();
     for (Twinform *w : wins)
         if (w->gendanVagt)

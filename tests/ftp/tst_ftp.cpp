@@ -8,6 +8,8 @@
 #include "ftp/ftpupload.h"
 #include "editor/editor.h"
 #include "platform/infobox.h"
+#include "filemanager/filpanel.h"
+#include "shell/filhaandtering.h"
 #include "shell/ftpstyring.h"
 #include "shell/mainform.h"
 #include "shell/winform.h"
@@ -27,11 +29,17 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,8 +51,9 @@ const QString kPassword = QStringLiteral("hemmelig-æø-42");
 // A pyftpdlib server on a free port of 127.0.0.1 for one test.
 class FtpServer {
 public:
-    // port: listen there (a server restarted), else on a free one.
-    explicit FtpServer(const QString &cert = {}, const QString &key = {}, int port = 0)
+    // port: listen there (a server restarted), else on a free one; fejl: the faults the
+    // server script offers ("TAVLEVIRKE_FTP_AFKORT=1000").
+    explicit FtpServer(const QString &cert = {}, const QString &key = {}, int port = 0, const QStringList &fejl = {})
     {
         QStringList args = {QStringLiteral(TAVLEVIRKE_FIXTURES "/ftp/ftpserver.py"), m_root.path(), kBruger, kPassword};
         if (!cert.isEmpty())
@@ -52,6 +61,10 @@ public:
         if (port)
             args << QString::number(port);
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &f : fejl)
+            env.insert(f.section(u'=', 0, 0), f.section(u'=', 1));
+        m_proc.setProcessEnvironment(env);
         // The test's own working folder may be a program folder an earlier test removed.
         m_proc.setWorkingDirectory(m_root.path());
         m_proc.start(QStringLiteral("/usr/bin/python3"), args);
@@ -73,6 +86,8 @@ public:
             m_proc.waitForFinished(5000);
         }
     }
+    // The server freezes: connections stay open and nothing more is read or answered.
+    void frys() { ::kill(pid_t(m_proc.processId()), SIGSTOP); }
     int port() const { return m_port; }
     QString root() const { return m_root.path() + u'/'; }
 
@@ -179,10 +194,21 @@ public:
         if (m_log.contains("Server listening"))
             m_port = port;
     }
-    ~SshServer()
+    ~SshServer() { stop(); }
+    // The server and its sessions end at once, connections and all.
+    void stop()
     {
+        for (const pid_t p : sessioner())
+            ::kill(p, SIGKILL);
         m_proc.kill();
         m_proc.waitForFinished(5000);
+    }
+    // The server and its sessions freeze: nothing more is read or answered.
+    void frys()
+    {
+        ::kill(pid_t(m_proc.processId()), SIGSTOP);
+        for (const pid_t p : sessioner())
+            ::kill(p, SIGSTOP);
     }
     int port() const { return m_port; }
     QByteArray log() { return m_log + m_proc.readAll(); }
@@ -191,6 +217,37 @@ public:
     QString fingerprint() const { return koer(QStringLiteral("ssh-keygen -lf '%1.pub' | cut -d' ' -f2").arg(m_hostKey)); }
 
 private:
+    // The processes sshd started for its connections, and theirs.
+    QList<pid_t> sessioner() const
+    {
+        QList<pid_t> ud;
+        if (m_proc.processId() <= 0)
+            return ud;
+        QList<pid_t> foraeldre = {pid_t(m_proc.processId())};
+        while (!foraeldre.isEmpty()) {
+            const pid_t far = foraeldre.takeFirst();
+            for (const QString &d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                bool tal = false;
+                const pid_t p = pid_t(d.toInt(&tal));
+                if (!tal)
+                    continue;
+                // The parent is the fourth field, after the name in parentheses.
+                const QByteArray stat = laesFil(QStringLiteral("/proc/%1/stat").arg(d));
+                const QList<QByteArray> felter = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+                if (felter.size() > 1 && felter[1].toInt() == far && !ud.contains(p)) {
+                    ud << p;
+                    foraeldre << p;
+                }
+            }
+        }
+        return ud;
+    }
+    static QByteArray laesFil(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QTemporaryDir m_dir;
     QString m_hostKey;
     QProcess m_proc;
@@ -228,6 +285,56 @@ struct Lager : ftp::PasswordLager {
     void slet(const QString &k) override { data.remove(k); }
 };
 
+// A real server of either kind with a folder to upload into: pyftpdlib, or OpenSSH's sshd in
+// a home of its own whose known_hosts already holds the server's key.
+class Modtager {
+public:
+    explicit Modtager(bool sftp, const QStringList &fejl = {})
+    {
+        if (!sftp) {
+            m_ftp = std::make_unique<FtpServer>(QString(), QString(), 0, fejl);
+            return;
+        }
+        m_hjem = std::make_unique<Hjem>();
+        const QString noegle = m_hjem->lavNoegle();
+        if (noegle.isEmpty())
+            return;
+        m_ssh = std::make_unique<SshServer>(noegle);
+        if (m_ssh->port() > 0)
+            skriv(m_hjem->path(QStringLiteral(".ssh/known_hosts")),
+                  QStringLiteral("[127.0.0.1]:%1 %2\n").arg(m_ssh->port()).arg(m_ssh->publicKey()).toUtf8());
+    }
+    bool ok() const { return m_ftp ? m_ftp->port() > 0 : m_ssh && m_ssh->port() > 0; }
+    QByteArray log() { return m_ssh ? m_ssh->log() : QByteArray(); }
+    ftp::Forbindelse forbindelse() const
+    {
+        if (m_ftp)
+            return {QStringLiteral("127.0.0.1"), QString::number(m_ftp->port()), kBruger, kPassword, QStringLiteral("/"), false,
+                    ftp::Protokol::Ftp, {}};
+        return {QStringLiteral("127.0.0.1"), QString::number(m_ssh->port()), brugernavn(), kPassword, m_mappe.path(), false,
+                ftp::Protokol::Sftp, {}};
+    }
+    // The folder the uploads go to, as a local path with a trailing "/".
+    QString mappe() const { return m_ftp ? m_ftp->root() : m_mappe.path() + u'/'; }
+    // The files there, hidden ones too.
+    QStringList filer() const { return QDir(mappe()).entryList(QDir::Files | QDir::Hidden); }
+    void frys() { m_ftp ? m_ftp->frys() : m_ssh->frys(); }
+    void stop() { m_ftp ? m_ftp->stop() : m_ssh->stop(); }
+
+private:
+    std::unique_ptr<FtpServer> m_ftp;
+    std::unique_ptr<Hjem> m_hjem;
+    std::unique_ptr<SshServer> m_ssh;
+    QTemporaryDir m_mappe;
+};
+
+QByteArray tilfaeldige(qsizetype n, quint32 froe)
+{
+    QByteArray data(n, Qt::Uninitialized);
+    QRandomGenerator(froe).fillRange(reinterpret_cast<quint32 *>(data.data()), n / 4);
+    return data;
+}
+
 } // namespace
 
 class TestFtp : public QObject {
@@ -261,6 +368,16 @@ private slots:
     void knownHostsLinesOfAHost_data();
     void knownHostsLinesOfAHost();
     void formPortFollowsProtocol();
+    void bytesArriveAsOnDisk_data();
+    void bytesArriveAsOnDisk();
+    void serverGoneMidTransferLeavesTheOldFile_data();
+    void serverGoneMidTransferLeavesTheOldFile();
+    void stopEndsAStalledTransfer_data();
+    void stopEndsAStalledTransfer();
+    void closingDuringAStalledUploadEndsIt_data();
+    void closingDuringAStalledUploadEndsIt();
+    void refusedRenameNamesTheTemporaryFile();
+    void shortFileOnTheServerKeepsTheOldOne();
 
 private:
     QTemporaryDir m_lokal;
@@ -306,9 +423,9 @@ void TestFtp::uploads()
 
     auto godtSendt = [&](const ftp::Resultat &res) {
         QVERIFY2(res.ok, qPrintable(res.fejl));
-        // As text the server may keep its own line ends.
-        const QByteArray sendt = laes(server.root() + "www/sider/forside.html");
-        QVERIFY2(sendt == indhold || sendt == QByteArray(indhold).replace("\r\n", "\n"), sendt.constData());
+        // Byte for byte, under its own name and nothing else beside it.
+        QCOMPARE(laes(server.root() + "www/sider/forside.html"), indhold);
+        QCOMPARE(QDir(server.root() + "www/sider").entryList(QDir::Files | QDir::Hidden), QStringList{"forside.html"});
         QVERIFY(!status.filter(QStringLiteral("226")).isEmpty());
     };
 
@@ -407,10 +524,8 @@ void TestFtp::largeFileOffTheWindowThread()
     ftp::Opgave o;
     o.f = {QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword, QStringLiteral("/"), false, ftp::Protokol::Ftp, {}};
     o.fil = stor;
-    o.tekst = false;
     upload.upload(o);
     o.fil = lille;
-    o.tekst = true;
     upload.upload(o);
     QCOMPARE(upload.ventende(), 2);
 
@@ -586,7 +701,7 @@ void TestFtp::documentUploadLogsIntoItsWindow()
     navngivet<QAction>(&m, "Aupload")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 1, 30000);
     QVERIFY2(faerdig[0][1].toBool(), qPrintable(faerdig[0][2].toString()));
-    QCOMPARE(laes(server.root() + "side.html").replace("\r\n", "\n"), QByteArray("<p>hej</p>\n"));
+    QCOMPARE(laes(server.root() + "side.html"), QByteArray("<p>hej</p>\r\n"));
     const QString log = w->uploadInfo->toPlainText();
     QVERIFY(!log.contains(QStringLiteral("gammel linje")));
     QVERIFY(log.contains(QStringLiteral("226")));
@@ -666,8 +781,8 @@ void TestFtp::modifiedDocumentIsSavedBeforeItGoes_data()
     QTest::addColumn<int>("svar");
     QTest::addColumn<QByteArray>("sendt");   // on the server afterwards, empty: nothing sent
     QTest::addColumn<QByteArray>("disk");
-    QTest::newRow("Ja: saved, then sent") << int(Tspmform::Ja) << QByteArray("<p>ny</p>\n") << QByteArray("<p>ny</p>\r\n");
-    QTest::newRow("Nej: the file on disk") << int(Tspmform::Nej) << QByteArray("<p>gammel</p>\n")
+    QTest::newRow("Ja: saved, then sent") << int(Tspmform::Ja) << QByteArray("<p>ny</p>\r\n") << QByteArray("<p>ny</p>\r\n");
+    QTest::newRow("Nej: the file on disk") << int(Tspmform::Nej) << QByteArray("<p>gammel</p>\r\n")
                                            << QByteArray("<p>gammel</p>\r\n");
     QTest::newRow("Annuller: nothing") << int(Tspmform::Annuller) << QByteArray() << QByteArray("<p>gammel</p>\r\n");
 }
@@ -702,7 +817,7 @@ void TestFtp::modifiedDocumentIsSavedBeforeItGoes()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), 1, 30000);
         QVERIFY2(faerdig[0][1].toBool(), qPrintable(faerdig[0][2].toString()));
-        QCOMPARE(laes(server.root() + "side.html").replace("\r\n", "\n"), sendt);
+        QCOMPARE(laes(server.root() + "side.html"), sendt);
     }
     QCOMPARE(folder.readFile("Dokumenter/side.html"), disk);
     Tspmform::setTestHandler({});
@@ -749,7 +864,7 @@ void TestFtp::ftpsTrustsTheServersOwnCertificate()
     QVERIFY2(bokse.isEmpty(), qPrintable(bokse.join(u'|')));
     QCOMPARE(spoergsmaal.size(), 1);
     QVERIFY2(spoergsmaal[0].contains(fingeraftryk(m_cert->cert)), qPrintable(spoergsmaal[0]));
-    QCOMPARE(laes(server->root() + "side.html").replace("\r\n", "\n"), QByteArray("<p>hej</p>\n"));
+    QCOMPARE(laes(server->root() + "side.html"), QByteArray("<p>hej</p>\r\n"));
     // The password went only after the answer, to the trusted server.
     const QString log = w->uploadInfo->toPlainText();
     QVERIFY2(log.indexOf(QStringLiteral("PASS ****")) > log.indexOf(QStringLiteral("certificate")), qPrintable(log));
@@ -1163,6 +1278,260 @@ void TestFtp::formPortFollowsProtocol()
     form.setForbindelse(f);
     QTest::keyClick(form.hostEdit, Qt::Key_X);
     QCOMPARE(form.forbindelse().certPin, QString());
+}
+
+void TestFtp::bytesArriveAsOnDisk_data()
+{
+    QTest::addColumn<bool>("sftp");
+    QTest::addColumn<bool>("panel");   // sent from the file panel, not open; else as the open document
+    QTest::newRow("FTP, open document") << false << false;
+    QTest::newRow("FTP, file panel") << false << true;
+    QTest::newRow("SFTP, open document") << true << false;
+    QTest::newRow("SFTP, file panel") << true << true;
+}
+
+void TestFtp::bytesArriveAsOnDisk()
+{
+    // Line ends, letters beyond ASCII and a missing last line break arrive as they are on
+    // disk, whether the page is open or not; an older copy on the server is replaced whole.
+    QFETCH(bool, sftp);
+    QFETCH(bool, panel);
+    Modtager server(sftp);
+    QVERIFY2(server.ok(), server.log().constData());
+    TestProgramFolder folder(true);
+    const QByteArray lf = "<!DOCTYPE html>\n<p>Blåbærgrød – ✓ 😀</p>\n<p>slut</p>";
+    const QByteArray crlf = "<!DOCTYPE html>\r\n<p>Æbleskiver € ☃</p>\r\n\r\n<p>slut</p>\r\n";
+    folder.writeFile("Dokumenter/lf.html", lf);
+    folder.writeFile("Dokumenter/crlf.html", crlf);
+    skriv(server.mappe() + "crlf.html", "gammel\n");
+    QStringList bokse;
+    platform::setInfoBoxHandler([&](const QString &t) { bokse << t; });
+    Tmainform m;
+    m.show();
+    m.ftp()->ftpForm()->setForbindelse(server.forbindelse());
+    QSignalSpy faerdig(m.ftp()->ftpUpload(), &TftpUpload::faerdig);
+    auto *infobar = navngivet<QLabel>(&m, "infobar");
+    int n = 0;
+    for (const auto &[navn, indhold] : {std::pair{QStringLiteral("lf.html"), lf}, std::pair{QStringLiteral("crlf.html"), crlf}}) {
+        if (panel) {
+            TFilPanel *p = m.filhaandtering()->filpanel();
+            p->setMappe(folder.path("Dokumenter"));
+            const QList<QListWidgetItem *> fundet = p->filBoks->findItems(navn, Qt::MatchExactly);
+            QCOMPARE(fundet.size(), 1);
+            p->filBoks->setCurrentItem(fundet[0]);
+            QCOMPARE(m.filPanelFil(), folder.path("Dokumenter/") + navn);
+            navngivet<QAction>(&m, "AuploadFile")->trigger();
+        } else {
+            QVERIFY(m.openwin(folder.path("Dokumenter/") + navn, {}));
+            navngivet<QAction>(&m, "Aupload")->trigger();
+        }
+        ++n;
+        QTRY_COMPARE_WITH_TIMEOUT(faerdig.size(), n, 60000);
+        QVERIFY2(faerdig.last()[1].toBool(), qPrintable(faerdig.last()[2].toString()));
+        QCOMPARE(laes(server.mappe() + navn), indhold);
+        // The status bar says it went, and how much.
+        QCOMPARE(infobar->text(), QStringLiteral("Filen %1 er sendt til 127.0.0.1 (%2 bytes).").arg(navn).arg(indhold.size()));
+    }
+    QVERIFY2(bokse.isEmpty(), qPrintable(bokse.join(u'|')));
+    // Nothing else is left beside them.
+    QCOMPARE(server.filer(), QStringList({"crlf.html", "lf.html"}));
+    platform::setInfoBoxHandler({});
+}
+
+void TestFtp::serverGoneMidTransferLeavesTheOldFile_data()
+{
+    QTest::addColumn<bool>("sftp");
+    QTest::newRow("FTP") << false;
+    QTest::newRow("SFTP") << true;
+}
+
+void TestFtp::serverGoneMidTransferLeavesTheOldFile()
+{
+    // The server goes away with part of the file received: the old file keeps its name, and
+    // the message says so.
+    QFETCH(bool, sftp);
+    Modtager server(sftp);
+    QVERIFY2(server.ok(), server.log().constData());
+    const QString fil = m_lokal.filePath(QStringLiteral("side.bin"));
+    const QByteArray data = tilfaeldige(16 * 1024 * 1024, 8);
+    skriv(fil, data);
+    skriv(server.mappe() + "side.bin", "gammel\n");
+    ftp::Opgave o;
+    o.f = server.forbindelse();
+    o.fil = fil;
+    qint64 vedStop = -1;
+    QStringList status;
+    const ftp::Resultat r = ftp::upload(o, [&](const QString &t) { status << t; }, [&](qint64 sendt, qint64) {
+        // Called on this thread while the transfer waits for it: the server is gone before
+        // another byte goes.
+        if (sendt > 0 && vedStop < 0) {
+            vedStop = sendt;
+            server.stop();
+        }
+    });
+    QVERIFY2(vedStop > 0 && vedStop < data.size(), qPrintable(QString::number(vedStop)));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.fejl.startsWith(QStringLiteral("Filen side.bin blev ikke sendt til 127.0.0.1.\r"
+                                              "Forbindelsen blev afbrudt under overførslen.")),
+             qPrintable(r.fejl + u'\n' + status.join(u'\n')));
+    QVERIFY2(r.fejl.contains(QStringLiteral("side.bin på serveren er ikke ændret")), qPrintable(r.fejl));
+    QCOMPARE(laes(server.mappe() + "side.bin"), QByteArray("gammel\n"));
+    // Whatever else is left is the hidden temporary copy, and the message names it.
+    for (const QString &navn : server.filer()) {
+        if (navn == QLatin1String("side.bin"))
+            continue;
+        QVERIFY2(navn.startsWith(QStringLiteral(".side.bin.tavlevirke-")) && navn.endsWith(QStringLiteral(".tmp")), qPrintable(navn));
+        QVERIFY2(r.fejl.contains(navn), qPrintable(r.fejl));
+    }
+}
+
+void TestFtp::stopEndsAStalledTransfer_data()
+{
+    QTest::addColumn<bool>("sftp");
+    QTest::newRow("FTP") << false;
+    QTest::newRow("SFTP") << true;
+}
+
+void TestFtp::stopEndsAStalledTransfer()
+{
+    // The server freezes in the middle of the file; told to stop, the upload ends at once
+    // instead of waiting out the server's minute.
+    QFETCH(bool, sftp);
+    Modtager server(sftp);
+    QVERIFY2(server.ok(), server.log().constData());
+    const QString fil = m_lokal.filePath(QStringLiteral("side.bin"));
+    skriv(fil, tilfaeldige(32 * 1024 * 1024, 9));
+    skriv(server.mappe() + "side.bin", "gammel\n");
+    ftp::Opgave o;
+    o.f = server.forbindelse();
+    o.fil = fil;
+    ftp::Stopper stopper;
+    std::atomic<qint64> stoppet{0};
+    std::thread stop;
+    QElapsedTimer ur;
+    ur.start();
+    const ftp::Resultat r = ftp::upload(o, {}, [&](qint64 sendt, qint64) {
+        if (sendt > 0 && !stop.joinable()) {
+            server.frys();
+            stop = std::thread([&] {
+                QThread::msleep(1000);
+                stoppet = ur.elapsed();
+                stopper.stop();
+            });
+        }
+    }, &stopper);
+    const qint64 slut = ur.elapsed();
+    QVERIFY(stop.joinable());
+    stop.join();
+    QVERIFY(!r.ok);
+    QVERIFY2(slut - stoppet < 10000, qPrintable(QString::number(slut - stoppet)));
+    server.stop();
+    QCOMPARE(laes(server.mappe() + "side.bin"), QByteArray("gammel\n"));
+}
+
+void TestFtp::closingDuringAStalledUploadEndsIt_data()
+{
+    QTest::addColumn<bool>("underVejs");   // frozen mid-file; else before it says hello
+    QTest::newRow("server frozen before its greeting") << false;
+    QTest::newRow("server frozen mid-file") << true;
+}
+
+void TestFtp::closingDuringAStalledUploadEndsIt()
+{
+    // The program closes while the server has stopped answering: it is gone within seconds
+    // (the server's own time-out is a minute), and the server keeps the old file.
+    QFETCH(bool, underVejs);
+    // A slow server, so that the file is still on its way when it freezes.
+    FtpServer server({}, {}, 0, {QStringLiteral("TAVLEVIRKE_FTP_LAESEGRAENSE=262144")});
+    QVERIFY(server.port() > 0);
+    TestProgramFolder folder(true);
+    folder.writeFile("Dokumenter/stor.bin", tilfaeldige(8 * 1024 * 1024, 10));
+    skriv(server.root() + "stor.bin", "gammel\n");
+    auto *m = new Tmainform;
+    m->show();
+    m->ftp()->ftpForm()->setForbindelse({QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword,
+                                         QStringLiteral("/"), false, ftp::Protokol::Ftp, {}});
+    QSignalSpy fremdrift(m->ftp()->ftpUpload(), &TftpUpload::fremdrift);
+    QSignalSpy faerdig(m->ftp()->ftpUpload(), &TftpUpload::faerdig);
+    if (!underVejs)
+        server.frys();
+    m->ftp()->uploadFile(folder.path("Dokumenter/stor.bin"));
+    if (underVejs) {
+        QTRY_VERIFY_WITH_TIMEOUT(!fremdrift.isEmpty() && fremdrift.last()[1].toLongLong() > 0, 30000);
+        server.frys();
+        // The status bar shows how far it has come.
+        const QString tekst = navngivet<QLabel>(m, "infobar")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Sender stor\\.bin: .+ af .+ \\(\\d+ %\\)$")).match(tekst).hasMatch(),
+                 qPrintable(tekst));
+    }
+    QTest::qWait(1000);
+    QCOMPARE(faerdig.size(), 0);
+    QElapsedTimer ur;
+    ur.start();
+    QVERIFY(m->close());
+    delete m;
+    QVERIFY2(ur.elapsed() < 10000, qPrintable(QString::number(ur.elapsed())));
+    // The upload's thread has ended too, rather than being left waiting for the server.
+    auto ftpTraade = [] {
+        int n = 0;
+        for (const QString &t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            n += laes(QStringLiteral("/proc/self/task/%1/comm").arg(t)).trimmed() == "ftp";
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ftpTraade(), 0, 5000);
+    server.stop();
+    QCOMPARE(laes(server.root() + "stor.bin"), QByteArray("gammel\n"));
+}
+
+void TestFtp::refusedRenameNamesTheTemporaryFile()
+{
+    // A user who may store but not rename: the file is on the server, under the temporary
+    // name the message gives, and the old file is untouched.
+    FtpServer server;
+    QVERIFY(server.port() > 0);
+    const QString fil = m_lokal.filePath(QStringLiteral("side.html"));
+    skriv(fil, "<p>ny</p>\n");
+    skriv(server.root() + "side.html", "gammel\n");
+    ftp::Opgave o;
+    o.f = {QStringLiteral("127.0.0.1"), QString::number(server.port()), QStringLiteral("udenomdoeb"), kPassword,
+           QStringLiteral("/"), false, ftp::Protokol::Ftp, {}};
+    o.fil = fil;
+    const ftp::Resultat r = ftp::upload(o, {});
+    QVERIFY(!r.ok);
+    QCOMPARE(laes(server.root() + "side.html"), QByteArray("gammel\n"));
+    const QStringList filer = QDir(server.root()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(filer.size(), 2);
+    const QString midlertidig = filer.filter(QStringLiteral(".tavlevirke-")).value(0);
+    QCOMPARE(laes(server.root() + midlertidig), QByteArray("<p>ny</p>\n"));
+    QVERIFY2(r.fejl.startsWith(QStringLiteral("Filen side.html er sendt til 127.0.0.1, men serveren ville ikke give den "
+                                              "navnet side.html.\rDen ligger på serveren under det midlertidige navn %1.\r"
+                                              "(Serveren svarede: 550")
+                                   .arg(midlertidig)),
+             qPrintable(r.fejl));
+}
+
+void TestFtp::shortFileOnTheServerKeepsTheOldOne()
+{
+    // A server that keeps only part of what it got and says nothing of it: the sizes differ,
+    // the old file keeps its name, and the short copy is gone.
+    FtpServer server({}, {}, 0, {QStringLiteral("TAVLEVIRKE_FTP_AFKORT=1000")});
+    QVERIFY(server.port() > 0);
+    const QString fil = m_lokal.filePath(QStringLiteral("side.html"));
+    skriv(fil, QByteArray(4000, 'x'));
+    skriv(server.root() + "side.html", "gammel\n");
+    ftp::Opgave o;
+    o.f = {QStringLiteral("127.0.0.1"), QString::number(server.port()), kBruger, kPassword, QStringLiteral("/"), false,
+           ftp::Protokol::Ftp, {}};
+    o.fil = fil;
+    const ftp::Resultat r = ftp::upload(o, {});
+    QVERIFY(!r.ok);
+    const QLocale l;
+    QCOMPARE(r.fejl, QStringLiteral("Filen side.html blev ikke sendt til 127.0.0.1.\r"
+                                    "Serveren har %1 bytes af filen, men den fylder %2 bytes.\r"
+                                    "side.html på serveren er ikke ændret.")
+                         .arg(l.toString(1000), l.toString(4000)));
+    QCOMPARE(laes(server.root() + "side.html"), QByteArray("gammel\n"));
+    QCOMPARE(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList{"side.html"});
 }
 
 QTEST_MAIN(TestFtp)
