@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
@@ -81,11 +82,14 @@ qint64 rssKiB()
     return 0;
 }
 
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
 // A user id with no account here, for another user's processes; 0 when this test cannot
-// make processes run as another user (that needs root and setpriv).
+// make processes run as another user (that needs root and setpriv; they run Python).
 uid_t fremmedBruger()
 {
-    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
+        || !QFileInfo(kPython).isExecutable())
         return 0;
     for (uid_t u = 61000; u < 62000; ++u)
         if (!::getpwuid(u))
@@ -293,6 +297,8 @@ void TestEnkeltInstans::runningProgramSurvivesAnyHandOver()
     QTRY_VERIFY_WITH_TIMEOUT(vaek() && (besked.isEmpty() || !viste.isEmpty()), 30000);
     QTest::qWait(2500);
     ok.stop();
+    if (raa.isNull())
+        QCOMPARE(anden.exitCode(), 0);   // handed over, as far as the second start knows
 
     if (besked.isEmpty()) {
         QVERIFY2(viste.isEmpty(), qPrintable(viste.join(u'|')));
@@ -400,7 +406,7 @@ void TestEnkeltInstans::foreignFallbackFolderGetsNoNames()
     QFETCH(QString, grund);
     const uid_t andenBruger = fremmedBruger();
     if (!andenBruger)
-        QSKIP("Another user's listener needs root and setpriv.");
+        QSKIP("Another user's listener needs root, setpriv and python3.");
 
     QTemporaryDir tmp, programdir, arbejde;
     ::chmod(QFile::encodeName(tmp.path()).constData(), 01777);   // open to all, like /tmp
@@ -436,7 +442,7 @@ while True:
 )");
     QProcess lytter;
     lytter.setWorkingDirectory(tmp.path());
-    lytter.start(QStringLiteral("setpriv"), somBruger(andenBruger, QStringLiteral("/usr/bin/python3"),
+    lytter.start(QStringLiteral("setpriv"), somBruger(andenBruger, kPython,
                                                       {QStringLiteral("-c"), lytterKode, slags, offer.socketMappe(), offer.socketSti()}));
     QByteArray hoert;
     QTRY_VERIFY2_WITH_TIMEOUT((hoert += lytter.readAllStandardOutput()).contains("lytter"), qPrintable(lytter.readAllStandardError()), 30000);
@@ -469,7 +475,10 @@ void TestEnkeltInstans::anotherUserOnTheSocketIsRefused()
 {
     const uid_t bruger = fremmedBruger();
     if (!bruger)
-        QSKIP("Running the program as another user needs root and setpriv.");
+        QSKIP("Running the program as another user needs root, setpriv and python3.");
+    if (QProcess::execute(QStringLiteral("setpriv"), somBruger(bruger, QStringLiteral("/bin/sh"),
+                                                               {QStringLiteral("-c"), QStringLiteral("test -x \"$0\""), QStringLiteral(TAVLEVIRKE_PROGRAM)})) != 0)
+        QSKIP("Another user cannot reach the built program here.");
 
     // Everything the program as that user writes is its own.
     QTemporaryDir rod;
@@ -542,7 +551,7 @@ void TestEnkeltInstans::anotherUserOnTheSocketIsRefused()
     // the program is still setting up as a new user, a start would give up waiting.)
     QProcess egen;
     egen.start(QStringLiteral("setpriv"),
-               somBruger(bruger, QStringLiteral("/usr/bin/python3"),
+               somBruger(bruger, kPython,
                          {QStringLiteral("-c"), QStringLiteral("import socket, sys\n"
                                                                "s = socket.socket(socket.AF_UNIX)\n"
                                                                "s.settimeout(120)\n"
