@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 
@@ -56,12 +55,9 @@ int main(int argc, char **argv)
 
     // One program per program folder: a second start hands its files to the first and ends.
     const QStringList params = kl.filer;
-    QStringList filer;
-    for (const QString &p : std::as_const(params))
-        filer << QFileInfo(p).absoluteFilePath();
     platform::TEnkeltInstans instans(core::ProgramFolder::programDir());
     QString fejl;
-    switch (instans.start(filer, &fejl)) {
+    switch (instans.start(params, &fejl)) {
     case platform::TEnkeltInstans::Udfald::Afleveret:
         return 0;
     case platform::TEnkeltInstans::Udfald::SvarerIkke:
@@ -70,7 +66,8 @@ int main(int argc, char **argv)
     case platform::TEnkeltInstans::Udfald::Lytter:
         break;
     case platform::TEnkeltInstans::Udfald::Fejl:
-        qWarning("Tavlevirke: ingen fælles socket (%s); et nyt program startes for hver start.", qPrintable(fejl));
+        std::fprintf(stderr, "Tavlevirke: %s Dette program kører for sig selv og giver ingen filer videre.\n",
+                     fejl.toLocal8Bit().constData());
         break;
     }
 

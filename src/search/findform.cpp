@@ -566,6 +566,11 @@ void Tfindform::AvisValgteExecute()
     }
 }
 
+QString Tfindform::aabnMangeSpoergsmaal(qsizetype antal)
+{
+    return QStringLiteral("Der åbnes %1 dokumenter.\rVil du fortsætte?").arg(antal);
+}
+
 void Tfindform::AopenAllExecute()
 {
     if (m_aabning || m_soegning)
@@ -583,7 +588,7 @@ void Tfindform::AopenAllExecute()
     // Many windows take a while and bury the screen: the user says yes first, and can stop
     // between documents.
     const bool mange = n > kAabnUdenAtSpoerge;
-    if (mange && !m_vaert->spoergJa(QStringLiteral("Der åbnes %1 dokumenter.\rVil du fortsætte?").arg(n), this))
+    if (mange && !m_vaert->spoergJa(aabnMangeSpoergsmaal(n), this))
         return;
     m_aabning = a;
     opdaterActions();

@@ -73,8 +73,10 @@ public:
     QAction *Afind = nullptr, *Aerstat = nullptr, *AfindBib = nullptr, *AopenAll = nullptr;
     QAction *AvisValgte = nullptr, *Afjern = nullptr, *AsletAlt = nullptr;
 
-    // "Åben alle dokumenter" asks before opening more documents than this.
+    // "Åben alle dokumenter" asks before opening more documents than this, and so does every
+    // other way of opening many at once.
     static constexpr int kAabnUdenAtSpoerge = 20;
+    static QString aabnMangeSpoergsmaal(qsizetype antal);
 
 public slots:
     // Closing the window stops its folder search and its opening of documents.

@@ -17,6 +17,7 @@
 #include "platform/shellopen.h"
 #include "platform/username.h"
 #include "platform/vinduesplads.h"
+#include "search/findform.h"
 #include "shell/dokumentfaner.h"
 #include "shell/dokumentnavne.h"
 #include "shell/egenskaber.h"
@@ -413,8 +414,25 @@ void Tmainform::aabnFraAndenStart(const QStringList &files)
         showNormal();
     raise();
     activateWindow();
-    for (const QString &f : files)
-        openwin(f, shell::extensionOf(f));
+    if (files.size() > Tfindform::kAabnUdenAtSpoerge && !spoergJa(Tfindform::aabnMangeSpoergsmaal(files.size())))
+        return;
+    // One file per turn: the window stays responsive, and a message about one file (or
+    // another hand-over meanwhile) finds the list as it is.
+    const bool igang = !m_overdragne.isEmpty();
+    m_overdragne += files;
+    if (!igang && !m_overdragne.isEmpty())
+        QTimer::singleShot(0, this, &Tmainform::aabnNaesteOverdragne);
+}
+
+void Tmainform::aabnNaesteOverdragne()
+{
+    if (m_overdragne.isEmpty())
+        return;
+    const QString f = m_overdragne.first();
+    openwin(f, shell::extensionOf(f));
+    m_overdragne.removeFirst();
+    if (!m_overdragne.isEmpty())
+        QTimer::singleShot(0, this, &Tmainform::aabnNaesteOverdragne);
 }
 
 // ---------------------------------------------------------------- documents

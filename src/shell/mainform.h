@@ -68,7 +68,8 @@ public:
     Twinform *aktivWin() const;
     QList<Twinform *> dokumenter() const;   // in creation order
     void aabnDroppedeFiler(const QList<QUrl> &urls);
-    // Files a second start of the program handed over: the window comes forward and opens them.
+    // Files a second start of the program handed over: the window comes forward and opens
+    // them one per turn of the event loop, after asking when there are many.
     void aabnFraAndenStart(const QStringList &files);
     // The desktop ends the program (logout, kill): modified documents go to their recovery
     // files, which the next start offers, settings are kept, and the program ends at once.
@@ -226,6 +227,7 @@ private:
     void onSubWindowActivated();
     void startVisning();
     void visningTilknyt(TEditor *edit);   // each document's edit control, on activation
+    void aabnNaesteOverdragne();
 
     QStringList m_params;
     bool m_opstart = true;
@@ -254,4 +256,5 @@ private:
     TVisningsrude *m_visningsrude = nullptr;
     TValideringStyring *m_validering = nullptr;
     TFilVagt *m_filVagt = nullptr;
+    QStringList m_overdragne;              // handed over by second starts, not opened yet
 };

@@ -13,8 +13,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
 
 #include <csignal>
@@ -162,6 +163,15 @@ QString vnuJar()
     return QFileInfo::exists(jar) ? QFileInfo(jar).canonicalFilePath() : QString();
 }
 
+QString vnuStarter()
+{
+    const QString fil = core::ProgramFolder::isInstalled()
+        ? QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVLEVIRKE_INSTALLERET_VALIDATOR)).path()
+              + QStringLiteral("/vnustarter.java")
+        : QStringLiteral(TAVLEVIRKE_VNU_STARTER);
+    return QFileInfo::exists(fil) ? QFileInfo(fil).canonicalFilePath() : QString();
+}
+
 // ---------------------------------------------------------------- the warm checker
 
 TValidator::TValidator(QObject *parent) : QObject(parent)
@@ -215,15 +225,19 @@ core::Result TValidator::startChecker()
     if (jar.isEmpty())
         return {false, QStringLiteral("W3C-validatoren (vnu.jar) blev ikke fundet. Kør ./run.sh, som henter den, "
                                       "eller installer programmet igen.")};
-    // A free port on the loopback address for the checker to listen on.
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return {false, QStringLiteral("Validatoren kan ikke få en port på denne maskine.")};
-        m_port = probe.serverPort();
-    }
+    const QString starter = vnuStarter();
+    if (starter.isEmpty())
+        return {false, QStringLiteral("W3C-validatorens starter (vnustarter.java) blev ikke fundet. Installer programmet igen.")};
+    // A key no page can guess, new for each checker.
+    QByteArray tilfaeldig(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(tilfaeldig.data()), tilfaeldig.size() / 4);
+    m_noegle = tilfaeldig.toHex();
+    m_port = 0;
     m_proces = new QProcess(this);
     m_proces->setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment miljoe = QProcessEnvironment::systemEnvironment();
+    miljoe.insert(QStringLiteral("TAVLEVIRKE_VNU_NOEGLE"), QString::fromLatin1(m_noegle));
+    m_proces->setProcessEnvironment(miljoe);
     // Should the program end without stopping it (a crash, a kill), the checker ends too.
     m_proces->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_udskrift.clear();
@@ -232,7 +246,9 @@ core::Result TValidator::startChecker()
         if (m_klar)
             return;
         m_udskrift += nyt;
-        if (m_udskrift.contains("Checker service started")) {
+        static const QRegularExpression klar(QStringLiteral("^vnu-port (\\d+)$"), QRegularExpression::MultilineOption);
+        if (const QRegularExpressionMatch m = klar.match(QString::fromLatin1(m_udskrift)); m.hasMatch()) {
+            m_port = quint16(m.captured(1).toUInt());
             m_klar = true;
             m_startTid.stop();
             m_udskrift.clear();
@@ -259,20 +275,18 @@ core::Result TValidator::startChecker()
                                 "sudo apt install default-jre-headless"));
         }
     });
-    // On the loopback address only, reading no address it is given, with room for the
-    // checker's deep schemas on its threads' stacks.
+    // Reading no address it is given, with room for the checker's deep schemas on its
+    // threads' stacks; Java compiles the starter from its source as it starts.
     const QStringList args{
         QStringLiteral("-Xss8m"),
         QStringLiteral("-Xmx512m"),
         QStringLiteral("-XX:+UseSerialGC"),
         QStringLiteral("-Djava.awt.headless=true"),
-        QStringLiteral("-Dnu.validator.servlet.bind-address=127.0.0.1"),
         QStringLiteral("-Dnu.validator.servlet.allowed-address-type=none"),
         QStringLiteral("-Dnu.validator.servlet.max-file-size=%1").arg(kMaksStoerrelse + 1024 * 1024),
         QStringLiteral("-cp"),
         jar,
-        QStringLiteral("nu.validator.servlet.Main"),
-        QString::number(m_port),
+        starter,
     };
     m_proces->start(java, args);
     m_startTid.start(kStartTidMs);
@@ -316,6 +330,7 @@ void TValidator::send()
         m_net = new QNetworkAccessManager(this);
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json").arg(m_port)));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=") + m_tegnsaet);
+    req.setRawHeader("X-Tavlevirke-Noegle", m_noegle);
     req.setTransferTimeout(kSvarTidMs);
     emit status(QStringLiteral("Validerer …"));
     m_svar = m_net->post(req, m_side);

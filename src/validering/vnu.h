@@ -4,6 +4,12 @@
 // findings with Danish messages, and TValidator, which keeps one checker warm on a loopback
 // port from the first validation to the end of the run. The checker is told to fetch
 // nothing: a page goes to it in the request, and it never reads an address.
+//
+// The port is open to every process on the machine, browsers and their pages too. So the
+// checker is started through our own starter (vnustarter.java): it answers only requests
+// that carry a key made anew for each checker, and never with a header that lets a page
+// read an answer. The key reaches the checker in its environment, which only this user can
+// read.
 
 #include "core/result.h"
 #include "validering/fund.h"
@@ -49,6 +55,9 @@ QString javaProgram();
 // The checker's jar (TAVLEVIRKE_VNU, else beside the installed program, else the one the
 // build fetched); empty when there is none.
 QString vnuJar();
+// The source of our starter for the checker (beside the installed jar, else in the source
+// tree); empty when it is missing.
+QString vnuStarter();
 
 class TValidator : public QObject {
     Q_OBJECT
@@ -68,6 +77,8 @@ public:
     bool checkerKoerer() const;     // the checker process is running
     void afslut();                  // stops the checker process
     quint16 port() const { return m_port; }   // where the checker listens (on 127.0.0.1)
+    // What every request to the checker carries in its X-Tavlevirke-Noegle header.
+    QByteArray noegle() const { return m_noegle; }
 
 signals:
     void status(const QString &tekst);
@@ -83,6 +94,7 @@ private:
     QProcess *m_proces = nullptr;
     QByteArray m_udskrift;           // the checker's output until it is ready
     quint16 m_port = 0;
+    QByteArray m_noegle;             // this checker's key
     bool m_klar = false;
     bool m_koerer = false;
     QByteArray m_side;               // the page waiting for the checker

@@ -21,7 +21,7 @@ prefix="$tmp/prefix"
 for f in bin/tavlevirke share/tavlevirke/Dir/Html/AlleKoder.txt share/tavlevirke/Kontrol/axe.min.js \
          share/applications/dk.tavlevirke.Tavlevirke.desktop share/metainfo/dk.tavlevirke.Tavlevirke.metainfo.xml \
          share/icons/hicolor/scalable/apps/tavlevirke.svg share/man/man1/tavlevirke.1.gz \
-         share/man/da/man1/tavlevirke.1.gz share/doc/tavlevirke/copyright; do
+         share/man/da/man1/tavlevirke.1.gz share/doc/tavlevirke/copyright share/tavlevirke-validator/vnustarter.java; do
   [ -e "$prefix/$f" ] || fail "$f mangler i det installerede"
 done
 web=$(find "$prefix/lib" -name '*tavlevirke_web.so' | head -n 1)
@@ -81,7 +81,7 @@ start() {
   pid=$!
   for _ in $(seq 1 150); do
     kill -0 $pid 2>/dev/null || return 1
-    ls "$XDG_RUNTIME_DIR"/tavlevirke-* >/dev/null 2>&1 && return 0
+    ls "$XDG_RUNTIME_DIR"/tavlevirke/tavlevirke-* >/dev/null 2>&1 && return 0
     sleep 0.2
   done
   return 1

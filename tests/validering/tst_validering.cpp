@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QTcpServer>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -84,6 +85,7 @@ private slots:
     void markeringer();
     void validatorFinderKendteFejl();
     void validatorNaegter();
+    void validatorSvarerKunProgrammet();
     void validatorSerDeGemteBytes();
     void dokumentLukkes();
     void tilgaengelighedIMotoren();
@@ -279,9 +281,11 @@ void TestValidering::validatorFinderKendteFejl()
     int forbindelser = 0;
     connect(&server, &QTcpServer::newConnection, &server, [&] { ++forbindelser; });
     QNetworkAccessManager net;
-    QNetworkReply *svar = net.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json&doc=http://127.0.0.1:%2/side.html")
-                                                           .arg(form.validator()->port())
-                                                           .arg(server.serverPort()))));
+    QNetworkRequest hent(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json&doc=http://127.0.0.1:%2/side.html")
+                                  .arg(form.validator()->port())
+                                  .arg(server.serverPort())));
+    hent.setRawHeader("X-Tavlevirke-Noegle", form.validator()->noegle());
+    QNetworkReply *svar = net.get(hent);
     QVERIFY(QTest::qWaitFor([&] { return svar->isFinished(); }, 30000));
     QVERIFY2(svar->readAll().contains("prohibited"), "the checker fetched an address");
     QTest::qWait(300);
@@ -372,6 +376,75 @@ void TestValidering::validatorNaegter()
     edit.setText(QStringLiteral("p { color: red }"));
     QVERIFY(koer(form, &Tvalideringsform::tilgaengelighedExecute));
     QVERIFY2(form.info().contains(QStringLiteral("html-dokumenter")), qPrintable(form.info()));
+}
+
+// The checker's port is open to every process here, a browser's pages too. Only the program's
+// own requests, with this checker's key and no page's origin, get an answer; everything else
+// gets an empty 403, and no answer carries a header that would let a page read it.
+void TestValidering::validatorSvarerKunProgrammet()
+{
+    if (!m_harValidator)
+        QSKIP("No Java or no vnu.jar (tools/install-deps.sh fetches it): the validator cannot run.");
+    TEditor edit;
+    edit.setSprog(QStringLiteral(".html"));
+    edit.setText(fixtur("fejl.html"));
+    FalskVaert vaert;
+    vaert.dokumenter = {&edit};
+    Tvalideringsform form(&vaert, {}, nullptr);
+    QVERIFY(koer(form, &Tvalideringsform::validerExecute));
+    QVERIFY2(fundVed(form.fund(), 8, QStringLiteral("“div”")), qPrintable(beskriv(form.fund())));
+    const QByteArray noegle = form.validator()->noegle();
+    QCOMPARE(noegle.size(), 64);
+
+    struct Tilfaelde {
+        const char *navn;
+        QByteArray metode, noegle, origin;
+        int status;
+    };
+    QByteArray forkert = noegle;
+    forkert[0] = forkert[0] == 'a' ? 'b' : 'a';
+    const QByteArray side = "http://fjendtlig.example";
+    const Tilfaelde tilfaelde[] = {
+        {"uden nøgle", "POST", {}, {}, 403},
+        {"forkert nøgle", "POST", forkert, {}, 403},
+        {"fra en side", "POST", {}, side, 403},
+        {"fra en side, der kender nøglen", "POST", noegle, side, 403},
+        {"en sides forespørgsel først", "OPTIONS", {}, side, 403},
+        {"en adresse uden nøgle", "GET", {}, {}, 403},
+        {"programmet", "POST", noegle, {}, 200},
+    };
+    QNetworkAccessManager net;
+    for (const Tilfaelde &t : tilfaelde) {
+        QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1/?out=json").arg(form.validator()->port())));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/html; charset=utf-8"));
+        if (!t.noegle.isEmpty())
+            req.setRawHeader("X-Tavlevirke-Noegle", t.noegle);
+        if (!t.origin.isEmpty()) {
+            req.setRawHeader("Origin", t.origin);
+            req.setRawHeader("Access-Control-Request-Method", "POST");
+        }
+        QNetworkReply *svar = net.sendCustomRequest(req, t.metode, t.metode == "GET" ? QByteArray() : QByteArray("<p>hej"));
+        QVERIFY2(QTest::qWaitFor([&] { return svar->isFinished(); }, 60000), t.navn);
+        const QByteArray krop = svar->readAll();
+        const int status = svar->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QVERIFY2(status == t.status, qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(t.navn)).arg(status)));
+        for (const QByteArray &hoved : svar->rawHeaderList())
+            QVERIFY2(!hoved.toLower().startsWith("access-control-"), t.navn);
+        if (t.status == 200)
+            QVERIFY2(krop.contains("\"messages\""), t.navn);
+        else
+            QVERIFY2(krop.isEmpty(), t.navn);
+        delete svar;
+    }
+    // The key is no part of the command line, which every user on the machine can read.
+    const QProcess *checker = form.validator()->findChild<QProcess *>();
+    QVERIFY(checker);
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(checker->processId()));
+    QVERIFY(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray linje = cmdline.readAll();
+    QVERIFY(linje.contains("vnustarter.java"));
+    QVERIFY(!linje.contains(noegle));
+    form.validator()->afslut();
 }
 
 // axe-core in the preview's engine: a page missing alt, a label, contrast and lang gives
